@@ -1,0 +1,37 @@
+// The conf list file: DOS text, one conf name per line. Every CR is
+// dropped, the first Ctrl-Z ends the data, a line ends after its LF and
+// its text at its first NUL. A name is that text without leading and
+// trailing whitespace; blank lines give no name. Only a name's first 60
+// bytes are ever stored, so only they are kept, however long the line.
+#ifndef VANTORIS_CONFFILES_CONF_LIST_HPP
+#define VANTORIS_CONFFILES_CONF_LIST_HPP
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr std::size_t list_block_size = 512;
+constexpr std::size_t conf_name_kept = 60;
+
+// Read state of the list: one forward-only stream over the open file.
+struct conf_list {
+    int handle;
+    unsigned char block[list_block_size]; // the block being taken apart
+    std::size_t block_length;
+    std::size_t block_next;
+    bool data_ended; // end of file or Ctrl-Z reached
+};
+
+struct conf_name {
+    char text[conf_name_kept + 1]; // the name's first 60 bytes, then NUL
+    std::uint64_t length;          // the whole name's length, may exceed 60
+};
+
+enum class list_status { name, end, read_error };
+
+void conf_list_start(conf_list *list, int handle);
+
+// The next non-blank name in file order, the end of the list, or a read
+// error (the line being read is then dropped).
+list_status read_conf_name(conf_list *list, conf_name *name);
+
+#endif

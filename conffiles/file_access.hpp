@@ -1,0 +1,33 @@
+// The one place that knows the host's file interface. Everything else
+// sees raw, unlocked handles with explicit 64-bit positions.
+#ifndef VANTORIS_CONFFILES_FILE_ACCESS_HPP
+#define VANTORIS_CONFFILES_FILE_ACCESS_HPP
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+// Opens an existing file for reading and writing as raw bytes: never
+// created, never truncated, no lock of any kind, so the host
+// application may hold it open too. False when it cannot be opened.
+bool file_open_existing(const char *path, int *handle);
+
+// Positions the handle; true only when the position it then reports is
+// exactly the one asked for (a pipe cannot be positioned).
+bool file_seek(int handle, std::uint64_t position);
+
+// One read at the current position, retried on interruption. Gives the
+// bytes read, 0 at the end of the file, or -1 on an error.
+long long file_read(int handle, void *buffer, std::size_t size);
+
+// Writes size bytes at position with one write call (retried only on
+// interruption); true only when every byte was written.
+bool file_write_at(int handle, std::uint64_t position, const void *data, std::size_t size);
+
+void file_close(int handle);
+
+// Makes standard output deliver each text at once when it is a
+// terminal, and leaves it buffered otherwise.
+void prepare_standard_output(std::FILE *out);
+
+#endif

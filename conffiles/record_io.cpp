@@ -1,0 +1,34 @@
+#include "conffiles/record_io.hpp"
+
+#include "conffiles/file_access.hpp"
+
+io_status read_exactly(int handle, unsigned char *buffer, std::size_t size)
+{
+    std::size_t have = 0;
+
+    // A regular file gives the whole record in one read; the loop only
+    // matters for devices that hand out less at a time.
+    while (have < size) {
+        long long got = file_read(handle, buffer + have, size - have);
+        if (got <= 0)
+            return io_status::read_failed;
+        have += static_cast<std::size_t>(got);
+    }
+    return io_status::ok;
+}
+
+io_status read_record_at(int handle, std::uint64_t position, unsigned char *record,
+                         std::size_t size)
+{
+    if (!file_seek(handle, position))
+        return io_status::seek_failed;
+    return read_exactly(handle, record, size);
+}
+
+io_status write_record_at(int handle, std::uint64_t position, const unsigned char *record,
+                          std::size_t size)
+{
+    if (!file_write_at(handle, position, record, size))
+        return io_status::write_failed;
+    return io_status::ok;
+}

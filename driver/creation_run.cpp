@@ -1,0 +1,115 @@
+#include <cstring>
+
+#include "driver/conf_number.hpp"
+#include "driver/messages.hpp"
+#include "driver/run_state.hpp"
+#include "text/fill_field.hpp"
+#include "text/split_path.hpp"
+#include "text/trim.hpp"
+
+namespace {
+
+// Drive and directory of the template's path field: what stands in front
+// of every new conf's number.
+void derive_prefix(run_state *run)
+{
+    char path[path_field_width + 1];
+    char drive[drive_max + 1];
+    char directory[directory_max + 1];
+    char file_name[file_name_max + 1];
+    char extension[extension_max + 1];
+
+    // The field has no NUL of its own when its text fills it.
+    std::memcpy(path, run->conf_record + path_field_offset, path_field_width);
+    path[path_field_width] = '\0';
+    rtrim(path);
+    split_path(path, drive, directory, file_name, extension);
+
+    // Both parts come out of at most 32 bytes of path, so they fit.
+    std::size_t drive_length = std::strlen(drive);
+    std::size_t directory_length = std::strlen(directory);
+    std::memcpy(run->prefix, drive, drive_length);
+    std::memcpy(run->prefix + drive_length, directory, directory_length);
+    run->prefix_length = drive_length + directory_length;
+    run->prefix[run->prefix_length] = '\0';
+}
+
+// Conf n can be made when both its records lie within the 32-bit file
+// positions and its whole path text fits the path field, so no two confs
+// ever share a cut-off path.
+bool can_make(const run_state *run, std::int64_t conf, std::size_t digits)
+{
+    std::uint64_t position;
+
+    return conf_record_position(conf, run->record_length, &position) &&
+           ext_record_position(conf, &position) &&
+           run->prefix_length + digits <= path_text_max;
+}
+
+void set_path(run_state *run, const char *number, std::size_t digits)
+{
+    char path[path_text_max + 1];
+
+    std::memcpy(path, run->prefix, run->prefix_length);
+    std::memcpy(path + run->prefix_length, number, digits + 1);
+    fill_field(reinterpret_cast<char *>(run->conf_record + path_field_offset), path,
+               path_field_width, '\0');
+}
+
+// Bytes 1 to 13 of the name go into the name field, 14 to 60 into the
+// name tail field; each field ends in NUL whatever the name's length.
+void set_name(run_state *run)
+{
+    const char *text = run->name.text; // at most 60 bytes
+    std::size_t length = std::strlen(text);
+    std::size_t head = name_field_width - 1;
+    std::size_t head_length = length < head ? length : head;
+    std::size_t tail_length = length - head_length;
+
+    unsigned char *name_field = run->conf_record + name_field_offset;
+    std::memset(name_field, 0, name_field_width);
+    std::memcpy(name_field, text, head_length);
+
+    unsigned char *tail_field = run->ext_record + name_tail_offset;
+    std::memset(tail_field, 0, name_tail_width);
+    std::memcpy(tail_field, text + head_length, tail_length);
+}
+
+// Both records of one conf, the conf record first; when it cannot be
+// written the extension record is not written either.
+run_status make_conf(run_state *run, std::int64_t conf)
+{
+    char number[decimal_size];
+    std::size_t digits = format_conf_number(conf, number);
+
+    if (!can_make(run, conf, digits)) {
+        print_cannot_make(run->out, conf);
+        return run_status::failed;
+    }
+    print_progress(run->out, conf);
+    set_path(run, number, digits);
+    set_name(run);
+    if (write_conf_record(run->data_file, conf, run->record_length, run->conf_record) !=
+        io_status::ok)
+        return fail(run, cannot_write, run->data_path);
+    if (write_ext_record(run->ext_file, conf, run->ext_record) != io_status::ok)
+        return fail(run, cannot_write, run->ext_path);
+    return run_status::done;
+}
+
+} // namespace
+
+run_status make_confs(run_state *run)
+{
+    derive_prefix(run);
+    for (;;) {
+        list_status got = read_conf_name(&run->list, &run->name);
+        if (got == list_status::end)
+            return run_status::done;
+        if (got == list_status::read_error)
+            return fail(run, cannot_read, run->list_path);
+        if (make_conf(run, run->next_conf) != run_status::done)
+            return run_status::failed;
+        run->next_conf++;
+    }
+}

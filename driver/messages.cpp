@@ -1,0 +1,51 @@
+#include "driver/messages.hpp"
+
+#include "driver/conf_number.hpp"
+#include "driver/run_state.hpp"
+
+const char usage_line[] = "VANTORIS cnames.@@@ cnames.add conflist templateconf startconf";
+const char banner_line[] = "VANTORIS 1.01";
+
+const char cannot_open[] = "Unable to open ";
+const char cannot_read[] = "Unable to read ";
+const char cannot_seek[] = "Unable to seek ";
+const char cannot_write[] = "Unable to write ";
+const char invalid_number[] = "Invalid conf number ";
+const char invalid_record_length[] = "Invalid record length in ";
+
+static const char cannot_make[] = "Unable to make conf ";
+
+void print_line(std::FILE *out, const char *line)
+{
+    std::fputs(line, out);
+    std::fputc('\n', out);
+}
+
+void print_message(std::FILE *out, const char *message, const char *argument)
+{
+    std::fputs(message, out);
+    std::fputs(argument, out);
+}
+
+void print_cannot_make(std::FILE *out, std::int64_t conf)
+{
+    char number[decimal_size];
+
+    format_conf_number(conf, number);
+    print_message(out, cannot_make, number);
+}
+
+void print_progress(std::FILE *out, std::int64_t conf)
+{
+    char text[decimal_size + 1];
+    std::size_t length = format_conf_number(conf, text);
+
+    text[length++] = ' ';
+    std::fwrite(text, 1, length, out); // one piece, so a terminal sees it whole
+}
+
+run_status fail(run_state *run, const char *message, const char *argument)
+{
+    print_message(run->out, message, argument);
+    return run_status::failed;
+}

@@ -1,0 +1,31 @@
+// Everything the tool prints goes to one stream, standard output in the
+// real tool. A message is the last thing printed and has no line end.
+#ifndef VANTORIS_DRIVER_MESSAGES_HPP
+#define VANTORIS_DRIVER_MESSAGES_HPP
+
+#include <cstdint>
+#include <cstdio>
+
+extern const char usage_line[];
+extern const char banner_line[];
+
+extern const char cannot_open[];
+extern const char cannot_read[];
+extern const char cannot_seek[];
+extern const char cannot_write[];
+extern const char invalid_number[];
+extern const char invalid_record_length[];
+
+void print_line(std::FILE *out, const char *line);
+
+// The message's text followed by the argument that names the file or
+// number concerned, unchanged.
+void print_message(std::FILE *out, const char *message, const char *argument);
+
+// "Unable to make conf %d".
+void print_cannot_make(std::FILE *out, std::int64_t conf);
+
+// Conf n's progress output: its number and one space.
+void print_progress(std::FILE *out, std::int64_t conf);
+
+#endif

@@ -1,0 +1,13 @@
+// The whole command: arguments in, a status out. Only the entry point
+// turns the status into an exit status, so a run can be made in-process.
+#ifndef VANTORIS_DRIVER_RUN_HPP
+#define VANTORIS_DRIVER_RUN_HPP
+
+#include <cstdio>
+
+#include "driver/run_state.hpp"
+
+// argv holds the arguments without the program name.
+run_status run_vantoris(int argc, const char *const *argv, std::FILE *out);
+
+#endif

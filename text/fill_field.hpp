@@ -1,0 +1,11 @@
+// Fixed-width record fields: text cut at the width, padded with a fill
+// byte, and no terminator when the text fills the field.
+#ifndef VANTORIS_TEXT_FILL_FIELD_HPP
+#define VANTORIS_TEXT_FILL_FIELD_HPP
+
+#include <cstdint>
+
+// Writes exactly width bytes of dest and nothing else; returns dest.
+char *fill_field(char *dest, const char *source, std::uint16_t width, char fill);
+
+#endif

@@ -1,0 +1,36 @@
+#include "text/trim.hpp"
+
+#include <cstring>
+
+bool is_space_byte(unsigned char byte)
+{
+    return byte == 0x20 || (byte >= 0x09 && byte <= 0x0D);
+}
+
+char *rtrim(char *text)
+{
+    std::size_t end = std::strlen(text);
+
+    if (end == 0)
+        return text;
+    while (end > 0 && is_space_byte(static_cast<unsigned char>(text[end - 1])))
+        end--;
+    text[end] = '\0';
+    return text;
+}
+
+char *ltrim(char *text)
+{
+    std::size_t skip = 0;
+
+    while (text[skip] != '\0' && is_space_byte(static_cast<unsigned char>(text[skip])))
+        skip++;
+    if (skip > 0)
+        std::memmove(text, text + skip, std::strlen(text + skip) + 1);
+    return text;
+}
+
+char *trim(char *text)
+{
+    return ltrim(rtrim(text));
+}
