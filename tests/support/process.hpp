@@ -1,0 +1,22 @@
+// Runs the built tool as a real process.
+#ifndef VANTORIS_TESTS_PROCESS_HPP
+#define VANTORIS_TESTS_PROCESS_HPP
+
+#include <string>
+#include <vector>
+
+struct process_result {
+    int exit_status; // -1 when the process did not exit normally
+    std::string out; // everything it wrote to standard output
+    std::string err; // everything it wrote to standard error
+};
+
+// The tool's path, set from the command line of the test program.
+extern std::string tool_path;
+
+// Runs tool_path with args, standard input empty, both outputs captured.
+// When VANTORIS_TEST_LAUNCHER is set (say "valgrind -q --error-exitcode=99"),
+// its words are put in front of the command.
+process_result run_tool(const std::vector<std::string> &args);
+
+#endif
