@@ -162,7 +162,8 @@ const path_case path_cases[] = {
     {"no_drive_no_directory", "CONF5", "12", {"12", "13"}},
     {"ends_in_separator", "C:\\CONFS\\5\\", "12", {"C:\\CONFS\\5\\12", "C:\\CONFS\\5\\13"}},
     {"trailing_blanks_dropped", "C:\\A\\B  \t ", "12", {"C:\\A\\12", "C:\\A\\13"}},
-    {"trailing_blanks_after_separator", "C:\\A\\ \t", "12", {"C:\\A\\12", "C:\\A\\13"}},
+    // Kept, the blanks would make ".. \t" a file name and hide the "..".
+    {"trailing_blanks_before_the_split", "C:\\A\\.. \t", "12", {"C:\\A\\..12", "C:\\A\\..13"}},
     {"all_nul", "", "7", {"7", "8"}},
     {"leading_spaces_skipped", "  D:/X/Y", "0", {"D:/X/0", "D:/X/1"}},
     // All 32 bytes are read: without the last, "..x" would be "..".
