@@ -1,1 +1,128 @@
+// Reading conf names from a DOS text list.
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "conffiles/conf_list.hpp"
+#include "conffiles/file_access.hpp"
+#include "support/case_name.hpp"
+#include "support/scratch.hpp"
+
+namespace {
+
+struct read_name {
+    std::string kept;     // the bytes stored: the first 60
+    std::uint64_t length; // the whole name's length
+};
+
+bool operator==(const read_name &a, const read_name &b)
+{
+    return a.kept == b.kept && a.length == b.length;
+}
+
+std::ostream &operator<<(std::ostream &out, const read_name &name)
+{
+    return out << '"' << name.kept << "\" (" << name.length << ")";
+}
+
+read_name whole(const std::string &text)
+{
+    return {text, text.size()};
+}
+
+// Every name the list gives, in order, up to its end.
+std::vector<read_name> read_all(const bytes &content, list_status *last)
+{
+    std::string dir = make_scratch_dir();
+    std::string path = dir + "/conflist";
+    write_bytes(path, content);
+    int handle;
+    EXPECT_TRUE(file_open_existing(path.c_str(), &handle));
+    conf_list list;
+    conf_list_start(&list, handle);
+    std::vector<read_name> names;
+    conf_name name;
+    while ((*last = read_conf_name(&list, &name)) == list_status::name)
+        names.push_back({name.text, name.length});
+    // The end is final: asking again gives the end again.
+    EXPECT_EQ(read_conf_name(&list, &name), *last);
+    file_close(handle);
+    remove_tree(dir);
+    return names;
+}
+
+struct list_case {
+    const char *name;
+    bytes content;
+    std::vector<read_name> expected;
+};
+
+std::ostream &operator<<(std::ostream &out, const list_case &c)
+{
+    return out << c.name;
+}
+
+const std::string x150(150, 'x');
+const std::string x99(99, 'x');
+
+const list_case list_cases[] = {
+    {"crlf_lines", "ALPHA\r\nBETA\r\n", {whole("ALPHA"), whole("BETA")}},
+    {"lf_lines", "ALPHA\nBETA\n", {whole("ALPHA"), whole("BETA")}},
+    {"empty_file", "", {}},
+    {"blank_lines_only", "\r\n \t\r\n\n\x0b\x0c\n", {}},
+    {"blank_lines_take_no_number", "A\r\n\r\n   \r\nB\r\n", {whole("A"), whole("B")}},
+    {"last_line_without_lf", "A\r\nB", {whole("A"), whole("B")}},
+    {"lone_cr_joins_bytes", "a\rb\r\n", {whole("ab")}},
+    {"cr_only_line_ends_run_together", "AB\rCD\rEF\r", {whole("ABCDEF")}},
+    {"ctrl_z_ends_data", "abc\x1a" "def\r\ng\n", {whole("abc")}},
+    {"ctrl_z_first", "\x1a" "abc\n", {}},
+    {"ctrl_z_after_lf", "abc\n\x1a" "def\n", {whole("abc")}},
+    {"nul_cuts_the_line", bytes("ab\0cd\nef\n", 9), {whole("ab"), whole("ef")}},
+    {"nul_first_is_blank", bytes("\0ab\nc\n", 6), {whole("c")}},
+    {"nul_then_spaces_then_text", bytes("  x  \0  y\n", 10), {whole("x")}},
+    {"high_bytes_are_text", "\xa0x\xa0\n\xff\n", {whole("\xa0x\xa0"), whole("\xff")}},
+    {"inner_whitespace_kept", " a \t b \r\n", {whole("a \t b")}},
+    {"line_of_150_is_one_name", x150 + "\r\n" + "NEXT\r\n", {{x150.substr(0, 60), 150}, whole("NEXT")}},
+    {"line_of_99_is_one_name", x99 + "\r\n", {{x99.substr(0, 60), 99}}},
+    {"name_of_60_kept_whole", std::string(60, 'n') + "\n", {whole(std::string(60, 'n'))}},
+    {"name_of_61_kept_to_60", std::string(61, 'n') + "\n", {{std::string(60, 'n'), 61}}},
+    // Trailing whitespace past the 60th byte is not part of the name.
+    {"long_trailing_blanks_trimmed", "abc" + std::string(100, ' ') + "\n", {whole("abc")}},
+    // Inner whitespace inside the first 60 bytes is, when text follows.
+    {"inner_blanks_up_to_60",
+     "abc" + std::string(100, ' ') + "d\n",
+     {{"abc" + std::string(57, ' '), 104}}},
+    {"space_at_99th_byte_no_split",
+     std::string(98, 'x') + " " + std::string(21, 'x') + "\n",
+     {{std::string(60, 'x'), 120}}},
+    // A line far longer than a read block, crossing block boundaries.
+    {"line_longer_than_a_block", std::string(1500, 'q') + "\nz\n", {{std::string(60, 'q'), 1500}, whole("z")}},
+};
+
+class conf_list_table : public testing::TestWithParam<list_case> {};
+
+TEST_P(conf_list_table, gives_the_names_in_order)
+{
+    const list_case &c = GetParam();
+    list_status last;
+    EXPECT_EQ(read_all(c.content, &last), c.expected);
+    EXPECT_EQ(last, list_status::end);
+}
+
+INSTANTIATE_TEST_SUITE_P(conffiles, conf_list_table, testing::ValuesIn(list_cases),
+                         case_name());
+
+TEST(conf_list, names_across_many_blocks_keep_their_order)
+{
+    bytes content;
+    std::vector<read_name> expected;
+    for (int i = 0; i < 2000; i++) {
+        std::string name = "CONF " + std::to_string(i);
+        content += name + (i % 3 == 0 ? "\r\n\r\n" : "\r\n");
+        expected.push_back(whole(name));
+    }
+    list_status last;
+    EXPECT_EQ(read_all(content, &last), expected);
+}
+
+} // namespace

@@ -1,1 +1,102 @@
+// The built tool as a real process: exact standard output, nothing on
+// standard error, the exit status, and the files afterwards.
 #include <gtest/gtest.h>
+#include <string>
+
+#include "support/conf_model.hpp"
+#include "support/process.hpp"
+#include "support/scratch.hpp"
+
+namespace {
+
+const std::string banner = "VANTORIS 1.01\n";
+
+class tool_process : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(tool_path.empty()) << "run the tests with --tool=PATH";
+        dir = make_scratch_dir();
+        data_path = dir + "/cnames.@@@";
+        ext_path = dir + "/cnames.add";
+        list_path = dir + "/conflist";
+        before = {conf_data_image(548, 10), ext_image(10)};
+        set_template_path(&before.data, 5, "C:\\CONFS\\5");
+        write_bytes(data_path, before.data);
+        write_bytes(ext_path, before.ext);
+        write_bytes(list_path, "ALPHA\r\n\r\nBETA\r\n\x1a");
+    }
+    void TearDown() override { remove_tree(dir); }
+
+    void expect_unchanged()
+    {
+        EXPECT_EQ(read_bytes(data_path), before.data);
+        EXPECT_EQ(read_bytes(ext_path), before.ext);
+    }
+
+    std::string dir, data_path, ext_path, list_path;
+    conf_files before;
+};
+
+TEST_F(tool_process, makes_the_confs_and_exits_0)
+{
+    process_result result = run_tool({data_path, ext_path, list_path, "5", "12"});
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.out, banner + "12 13 ");
+    EXPECT_EQ(result.err, "");
+    conf_files expected = before;
+    expect_conf(&expected, before, 5, 12, "ALPHA", "C:\\CONFS\\12");
+    expect_conf(&expected, before, 5, 13, "BETA", "C:\\CONFS\\13");
+    EXPECT_EQ(read_bytes(data_path), expected.data);
+    EXPECT_EQ(read_bytes(ext_path), expected.ext);
+}
+
+TEST_F(tool_process, wrong_argument_count_prints_usage_and_exits_1)
+{
+    for (std::size_t count : {0u, 4u, 6u}) {
+        std::vector<std::string> args(count, data_path);
+        process_result result = run_tool(args);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_EQ(result.out, "VANTORIS cnames.@@@ cnames.add conflist templateconf startconf\n");
+        EXPECT_EQ(result.err, "");
+    }
+    expect_unchanged();
+}
+
+TEST_F(tool_process, refusals_exit_1_with_the_message_last_and_no_change)
+{
+    const std::string missing = dir + "/missing";
+    struct refusal {
+        std::vector<std::string> args;
+        std::string out;
+    } refusals[] = {
+        {{missing, ext_path, list_path, "5", "12"}, "Unable to open " + missing},
+        {{data_path, missing, list_path, "5", "12"}, "Unable to open " + missing},
+        {{data_path, ext_path, missing, "5", "12"}, "Unable to open " + missing},
+        {{data_path, ext_path, list_path, "10", "12"}, "Unable to read " + data_path},
+        {{data_path, ext_path, list_path, "-3", "12"}, "Unable to seek " + data_path},
+        {{data_path, ext_path, list_path, "5", "3000000000"}, "Invalid conf number 3000000000"},
+        {{data_path, ext_path, list_path, "5", "-7"}, "Unable to make conf -7"},
+    };
+    for (const refusal &r : refusals) {
+        process_result result = run_tool(r.args);
+        EXPECT_EQ(result.exit_status, 1);
+        EXPECT_EQ(result.out, banner + r.out);
+        EXPECT_EQ(result.err, "");
+        expect_unchanged();
+    }
+}
+
+TEST_F(tool_process, list_read_error_is_reported)
+{
+    // Reading /proc/self/mem at offset 0 fails with EIO: a list whose
+    // read fails part way, on demand.
+    if (!file_exists("/proc/self/mem"))
+        GTEST_SKIP() << "no /proc/self/mem on this host";
+    process_result result = run_tool({data_path, ext_path, "/proc/self/mem", "5", "12"});
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.out, banner + "Unable to read /proc/self/mem");
+    expect_unchanged();
+}
+
+} // namespace

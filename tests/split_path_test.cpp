@@ -1,1 +1,135 @@
+// Path splitting by the DOS byte rules, on every host.
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+
+#include "text/split_path.hpp"
+
+namespace {
+
+struct split_case {
+    std::string path;
+    std::string drive;
+    std::string directory;
+    std::string file_name;
+    std::string extension;
+};
+
+std::ostream &operator<<(std::ostream &out, const split_case &c)
+{
+    return out << '"' << c.path << '"';
+}
+
+const split_case worked_examples[] = {
+    {R"(C:\CONFS\12)", "C:", R"(\CONFS\)", "12", ""},
+    {R"(C:\FOO\BAR.TXT)", "C:", R"(\FOO\)", "BAR", ".TXT"},
+    {"D:CONF5", "D:", "", "CONF5", ""},
+    {R"(\CONF\DATA\)", "", R"(\CONF\DATA\)", "", ""},
+    {"CONF1", "", "", "CONF1", ""},
+    {"", "", "", "", ""},
+    {"   ", "", "", "", ""},
+    {R"(  C:\X)", "C:", R"(\)", "X", ""},
+    {"C:/A/B.C/D", "C:", "/A/B.C/", "D", ""},
+    {R"(C:\A/B\C)", "C:", R"(\A/B\)", "C", ""},
+    {R"(\\SRV\X)", "", R"(\\SRV\)", "X", ""},
+    {R"(C:\A\..)", "C:", R"(\A\..)", "", ""},
+    {R"(C:\A\.)", "C:", R"(\A\.)", "", ""},
+    {".", "", ".", "", ""},
+    {"..", "", "..", "", ""},
+    {"...", "", "..", "", "."},
+    {"....", "", "", "...", "."},
+    {"..x", "", ".", "", ".x"},
+    {"...x", "", "..", "", ".x"},
+    {"C:.", "C:", ".", "", ""},
+    {"C:..", "C:", "..", "", ""},
+    {"C:..x", "C:", ".", "", ".x"},
+    {R"(X\.PROFILE)", "", R"(X\)", "", ".PRO"},
+    {".PROFILE", "", "", "", ".PRO"},
+    {"a.b.c", "", "", "a.b", ".c"},
+    {"LONGFILENAME.HTML", "", "", "LONGFILE", ".HTM"},
+    {"x.", "", "", "x", "."},
+    {"x..", "", "", "x.", "."},
+    {"1:X", "1:", "", "X", ""},
+    {"x:", "x:", "", "", ""},
+    {"C:", "C:", "", "", ""},
+    {":X", "", "", ":X", ""},
+    {":", "", "", ":", ""},
+    {":.", "", "", ":", "."},
+    {":..", "", "", ":.", "."},
+    {R"(C:\A:B\X)", "C:", R"(\A:B\)", "X", ""},
+    {R"(C:\*.*)", "C:", R"(\)", "*", ".*"},
+    {R"(C:\D?R\X)", "C:", R"(\D?R\)", "X", ""},
+    {R"(C:\DIR\)", "C:", R"(\DIR\)", "", ""},
+    {R"(C:\X Y)", "C:", R"(\)", "X Y", ""},
+    // A tab is not skipped like a space: the colon is then third.
+    {"\tC:\\X", "", "\tC:\\", "X", ""},
+    // A long directory keeps its first 65 bytes.
+    {"C:\\" + std::string(70, 'D') + "\\N.E", "C:", "\\" + std::string(64, 'D'), "N",
+     ".E"},
+    // Only 80 bytes after the leading spaces take part.
+    {"C:\\" + std::string(80, 'D') + "\\N.E", "C:", "\\", "DDDDDDDD", ""},
+    {"     " + std::string(90, 'X'), "", "", "XXXXXXXX", ""},
+    // Bytes from 0x80 up are ordinary, trailing spaces stay.
+    {"C:\\\xe9T\xe9\\N\xff.\xa0 ", "C:", "\\\xe9T\xe9\\", "N\xff", ".\xa0 "},
+};
+
+class split_path_table : public testing::TestWithParam<split_case> {};
+
+TEST_P(split_path_table, gives_the_four_parts)
+{
+    const split_case &c = GetParam();
+    char drive[drive_max + 1];
+    char directory[directory_max + 1];
+    char file_name[file_name_max + 1];
+    char extension[extension_max + 1];
+    std::string before = c.path;
+
+    split_path(c.path.c_str(), drive, directory, file_name, extension);
+    EXPECT_EQ(drive, c.drive);
+    EXPECT_EQ(directory, c.directory);
+    EXPECT_EQ(file_name, c.file_name);
+    EXPECT_EQ(extension, c.extension);
+    EXPECT_EQ(c.path, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(text, split_path_table, testing::ValuesIn(worked_examples));
+
+TEST(split_path, absent_outputs_are_skipped_and_change_nothing_else)
+{
+    char directory[directory_max + 1];
+    char extension[extension_max + 1];
+    split_path(R"(C:\FOO\BAR.TXT)", nullptr, directory, nullptr, extension);
+    EXPECT_STREQ(directory, R"(\FOO\)");
+    EXPECT_STREQ(extension, ".TXT");
+    split_path(R"(C:\FOO\BAR.TXT)", nullptr, nullptr, nullptr, nullptr);
+}
+
+TEST(split_path, writes_nothing_behind_each_terminator)
+{
+    char out[4][8];
+    std::memset(out, '#', sizeof out);
+    split_path(R"(C:\AB\CD.E)", out[0], out[1], out[2], out[3]);
+    EXPECT_EQ(std::string(out[0], 4), std::string("C:\0#", 4));
+    EXPECT_EQ(std::string(out[1], 6), std::string("\\AB\\\0#", 6));
+    EXPECT_EQ(std::string(out[2], 4), std::string("CD\0#", 4));
+    EXPECT_EQ(std::string(out[3], 4), std::string(".E\0#", 4));
+}
+
+TEST(split_path, cut_parts_end_exactly_at_their_buffers)
+{
+    // A sentinel right behind each buffer's last byte must survive.
+    char out[4][80];
+    std::memset(out, '#', sizeof out);
+    split_path(("C:\\" + std::string(70, 'D') + "\\N").c_str(), out[0], out[1], out[2], out[3]);
+    EXPECT_EQ(std::strlen(out[1]), directory_max);
+    EXPECT_EQ(out[1][directory_max + 1], '#');
+
+    split_path("C:\\LONGNAMEX.EXTX", out[0], out[1], out[2], out[3]);
+    EXPECT_STREQ(out[2], "LONGNAME");
+    EXPECT_EQ(out[2][file_name_max + 1], '#');
+    EXPECT_STREQ(out[3], ".EXT");
+    EXPECT_EQ(out[3][extension_max + 1], '#');
+    EXPECT_EQ(out[0][drive_max + 1], '#');
+}
+
+} // namespace

@@ -1,1 +1,129 @@
+// Trims and fixed-width fields on raw byte strings.
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
+
+#include "text/fill_field.hpp"
+#include "text/trim.hpp"
+
+#include "support/case_name.hpp"
+
+namespace {
+
+using trim_fn = char *(*)(char *);
+
+struct trim_case {
+    const char *name;
+    trim_fn operation;
+    std::string input;    // bytes up to and including the first NUL count
+    std::string expected; // the string afterwards
+};
+
+std::ostream &operator<<(std::ostream &out, const trim_case &c)
+{
+    return out << c.name;
+}
+
+const trim_case trim_cases[] = {
+    {"rtrim_empty", rtrim, "", ""},
+    {"rtrim_all_whitespace_kinds", rtrim, "ab \t\r\n", "ab"},
+    {"rtrim_vt_ff", rtrim, "x\x0b\x0c", "x"},
+    {"rtrim_spaces_only", rtrim, "   ", ""},
+    {"rtrim_keeps_nbsp", rtrim, "ab\xa0", "ab\xa0"},
+    {"rtrim_keeps_ff_byte", rtrim, "ab\xff", "ab\xff"},
+    {"rtrim_keeps_ctrl_z", rtrim, "ab\x1a", "ab\x1a"},
+    {"rtrim_keeps_del", rtrim, "ab\x7f", "ab\x7f"},
+    {"rtrim_keeps_1c_to_1f", rtrim, "ab\x1c\x1d\x1e\x1f", "ab\x1c\x1d\x1e\x1f"},
+    {"rtrim_stops_at_first_nul", rtrim, std::string("a \0 ", 4), "a"},
+    {"ltrim_keeps_inner_space", ltrim, " \t\x0b" "ab c", "ab c"},
+    {"ltrim_whitespace_only", ltrim, " \t\n\r\x0b\x0c", ""},
+    {"ltrim_nothing_to_do", ltrim, "ab ", "ab "},
+    {"ltrim_keeps_leading_nbsp", ltrim, "\xa0x", "\xa0x"},
+    {"trim_both_ends", trim, "\x0c  x  \x0b", "x"},
+    {"trim_keeps_inner_runs", trim, " a \t b ", "a \t b"},
+    {"trim_whitespace_only", trim, " \t ", ""},
+    {"trim_high_bytes_are_text", trim, "\xa0x\xa0", "\xa0x\xa0"},
+};
+
+class trim_table : public testing::TestWithParam<trim_case> {};
+
+TEST_P(trim_table, gives_expected_string)
+{
+    const trim_case &c = GetParam();
+    char buffer[64];
+    std::memset(buffer, '#', sizeof buffer);
+    std::memcpy(buffer, c.input.data(), c.input.size());
+    buffer[c.input.size()] = '\0';
+
+    EXPECT_EQ(c.operation(buffer), buffer);
+    EXPECT_EQ(std::string(buffer), c.expected);
+    // Nothing beyond the old terminator is touched.
+    for (std::size_t i = c.input.size() + 1; i < sizeof buffer; i++)
+        EXPECT_EQ(buffer[i], '#') << "byte " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(text, trim_table, testing::ValuesIn(trim_cases),
+                         case_name());
+
+TEST(trim, empty_buffer_is_left_alone_whatever_follows_the_nul)
+{
+    for (trim_fn operation : {rtrim, ltrim, trim}) {
+        char buffer[] = {'\0', ' ', 'a', ' ', '\0'};
+        char before[sizeof buffer];
+        std::memcpy(before, buffer, sizeof buffer);
+        operation(buffer);
+        EXPECT_EQ(std::memcmp(buffer, before, sizeof buffer), 0);
+    }
+}
+
+TEST(trim, rtrim_writes_only_the_new_terminator)
+{
+    char buffer[] = "ab  \t";
+    rtrim(buffer);
+    EXPECT_EQ(std::string(buffer, 6), std::string("ab\0 \t\0", 6));
+}
+
+TEST(whitespace, is_exactly_tab_to_cr_and_space)
+{
+    for (int byte = 0; byte < 256; byte++) {
+        bool expected = byte == 0x20 || (byte >= 0x09 && byte <= 0x0D);
+        EXPECT_EQ(is_space_byte(static_cast<unsigned char>(byte)), expected) << byte;
+    }
+}
+
+struct fill_case {
+    const char *name;
+    const char *source;
+    std::uint16_t width;
+    char fill;
+    std::string expected; // the whole destination afterwards, 8 bytes
+};
+
+std::ostream &operator<<(std::ostream &out, const fill_case &c)
+{
+    return out << c.name;
+}
+
+const fill_case fill_cases[] = {
+    {"shorter_than_width_is_padded", "abc", 5, '\0', std::string("abc\0\0###", 8)},
+    {"longer_is_cut_without_nul", "abcdefg", 5, '\0', "abcde###"},
+    {"exact_width_has_no_nul", "abcd", 4, '\0', "abcd####"},
+    {"empty_source_is_all_fill", "", 4, '*', "****####"},
+    {"width_zero_writes_nothing", "abc", 0, '\0', "########"},
+};
+
+class fill_table : public testing::TestWithParam<fill_case> {};
+
+TEST_P(fill_table, writes_exactly_width_bytes)
+{
+    const fill_case &c = GetParam();
+    char dest[8];
+    std::memset(dest, '#', sizeof dest);
+    EXPECT_EQ(fill_field(dest, c.source, c.width, c.fill), dest);
+    EXPECT_EQ(std::string(dest, sizeof dest), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(text, fill_table, testing::ValuesIn(fill_cases),
+                         case_name());
+
+} // namespace
