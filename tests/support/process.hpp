@@ -14,6 +14,9 @@ struct process_result {
 // The tool's path, set from the command line of the test program.
 extern std::string tool_path;
 
+// The words of VANTORIS_TEST_LAUNCHER, to put in front of the tool's path.
+std::vector<std::string> launcher_words();
+
 // Runs tool_path with args, standard input empty, both outputs captured.
 // When VANTORIS_TEST_LAUNCHER is set (say "valgrind -q --error-exitcode=99"),
 // its words are put in front of the command.

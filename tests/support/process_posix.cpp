@@ -15,8 +15,6 @@ extern char **environ;
 
 std::string tool_path;
 
-namespace {
-
 std::vector<std::string> launcher_words()
 {
     std::vector<std::string> words;
@@ -26,8 +24,6 @@ std::vector<std::string> launcher_words()
         words.push_back(word);
     return words;
 }
-
-} // namespace
 
 process_result run_tool(const std::vector<std::string> &args)
 {
