@@ -1,0 +1,182 @@
+#include "tool_launch.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+#include "support/process.hpp"
+
+namespace {
+
+constexpr uid_t ordinary_id = 65534;
+
+// Everything the child does between fork and exec: system calls only.
+[[noreturn]] void become_tool(const tool_launch &launch, char *const *argv)
+{
+    int in = open("/dev/null", O_RDONLY);
+    int out = open(launch.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644);
+    int err = open(launch.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644);
+    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
+        _exit(126);
+    signal(SIGPIPE, SIG_DFL);
+    if (launch.file_size_limit != RLIM_INFINITY || launch.traced)
+        signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails instead
+    rlimit limit = {launch.file_size_limit, launch.file_size_limit};
+    if (launch.file_size_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        _exit(126);
+    if (launch.ordinary_user && getuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setresgid(ordinary_id, ordinary_id, ordinary_id) != 0 ||
+         setresuid(ordinary_id, ordinary_id, ordinary_id) != 0))
+        _exit(126);
+    if (launch.traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
+        _exit(126);
+    execvp(argv[0], argv);
+    _exit(127);
+}
+
+// ptrace takes its address and data words as pointers.
+void *as_data(long value)
+{
+    return reinterpret_cast<void *>(value);
+}
+
+bool is_write_of(pid_t pid, std::size_t size)
+{
+    __ptrace_syscall_info info;
+    if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, as_data(static_cast<long>(sizeof info)), &info) <= 0)
+        return false;
+    return info.op == PTRACE_SYSCALL_INFO_ENTRY &&
+           (info.entry.nr == SYS_pwrite64 || info.entry.nr == SYS_write) &&
+           info.entry.args[2] == size;
+}
+
+} // namespace
+
+pid_t start_tool(const tool_launch &launch)
+{
+    std::vector<std::string> words = launcher_words();
+    words.push_back(launch.tool.empty() ? tool_path : launch.tool);
+    words.insert(words.end(), launch.args.begin(), launch.args.end());
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("cannot fork");
+    if (pid == 0)
+        become_tool(launch, argv.data());
+    return pid;
+}
+
+int wait_tool(pid_t pid, std::chrono::milliseconds deadline)
+{
+    auto end = std::chrono::steady_clock::now() + deadline;
+    int status = 0;
+    for (;;) {
+        pid_t got = waitpid(pid, &status, WNOHANG);
+        if (got == pid)
+            return status;
+        if (got < 0 && errno != EINTR)
+            return -1; // already waited for elsewhere
+        if (std::chrono::steady_clock::now() > end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+int exit_status_of(int wait_status)
+{
+    return wait_status != -1 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+}
+
+bool limit_file_size_at_write(pid_t pid, std::size_t size, int write_number, rlim_t limit)
+{
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status)) // stopped at its exec
+        return false;
+    long options = PTRACE_O_TRACESYSGOOD | PTRACE_O_TRACEEXEC | PTRACE_O_EXITKILL;
+    if (ptrace(PTRACE_SETOPTIONS, pid, nullptr, as_data(options)) != 0)
+        return false;
+    int pass_on = 0; // a signal meant for the tool
+    for (int seen = 0;;) {
+        if (ptrace(PTRACE_SYSCALL, pid, nullptr, as_data(pass_on)) != 0)
+            return false;
+        pass_on = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFSTOPPED(status))
+            return false;
+        int stop = WSTOPSIG(status);
+        if (stop == (SIGTRAP | 0x80)) {
+            if (is_write_of(pid, size) && ++seen == write_number) {
+                rlimit lowered = {limit, limit};
+                bool set = prlimit(pid, RLIMIT_FSIZE, &lowered, nullptr) == 0;
+                // Detached, the tool runs on untraced: sanitizers that
+                // trace it at exit still can.
+                return ptrace(PTRACE_DETACH, pid, nullptr, 0) == 0 && set;
+            }
+        } else if (stop != SIGTRAP || status >> 16 == 0) {
+            pass_on = stop; // not an exec event of the launcher or the tool
+        }
+    }
+}
+
+terminal open_terminal()
+{
+    terminal t;
+    t.master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    char name[128];
+    if (t.master < 0 || grantpt(t.master) != 0 || unlockpt(t.master) != 0 ||
+        ptsname_r(t.master, name, sizeof name) != 0)
+        throw std::runtime_error("no pseudo-terminal");
+    t.slave_path = name;
+    int slave = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    termios mode;
+    if (slave < 0 || tcgetattr(slave, &mode) != 0)
+        throw std::runtime_error("cannot open " + t.slave_path);
+    cfmakeraw(&mode);
+    if (tcsetattr(slave, TCSANOW, &mode) != 0)
+        throw std::runtime_error("cannot set " + t.slave_path);
+    close(slave);
+    fcntl(t.master, F_SETFL, O_NONBLOCK);
+    return t;
+}
+
+void read_terminal(int master, std::string *out)
+{
+    char block[4096];
+    for (ssize_t got; (got = read(master, block, sizeof block)) > 0;)
+        out->append(block, static_cast<std::size_t>(got));
+}
+
+void drain_terminal(int master, std::string *out)
+{
+    char block[4096];
+    // Once no process has the slave side open, the master reads what is
+    // left and then fails with EIO.
+    for (int quiet = 0; quiet < 50;) {
+        pollfd ready = {master, POLLIN, 0};
+        if (poll(&ready, 1, 100) <= 0) {
+            quiet++;
+            continue;
+        }
+        ssize_t got = read(master, block, sizeof block);
+        if (got > 0)
+            out->append(block, static_cast<std::size_t>(got));
+        else if (got == 0 || (errno != EAGAIN && errno != EINTR))
+            return;
+    }
+}

@@ -1,0 +1,55 @@
+// Starts the built tool as a real process under conditions the plain
+// runner cannot set up: a file size limit, an ordinary user, a terminal
+// as standard output, a tracer; and waits for it with a deadline.
+#ifndef VANTORIS_TESTS_FAULTS_TOOL_LAUNCH_HPP
+#define VANTORIS_TESTS_FAULTS_TOOL_LAUNCH_HPP
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <sys/resource.h>
+#include <sys/types.h>
+#include <vector>
+
+struct tool_launch {
+    std::string tool;                       // the executable; tool_path when empty
+    std::vector<std::string> args;          // the tool's arguments
+    std::string out_path;                   // standard output: a file (made afresh) or a terminal
+    std::string err_path;                   // standard error: a file, made afresh
+    rlim_t file_size_limit = RLIM_INFINITY; // RLIMIT_FSIZE, with SIGXFSZ ignored
+    bool ordinary_user = false;             // uid and gid 65534, no groups, when run by root
+    bool traced = false;                    // stops at its start for limit_file_size_at_write
+};
+
+// Standard input is /dev/null; VANTORIS_TEST_LAUNCHER's words go in front.
+pid_t start_tool(const tool_launch &launch);
+
+// The tool's wait status. A tool still running at the deadline is killed
+// and -1 is given, so a tool that blocks fails its test instead of hanging it.
+int wait_tool(pid_t pid, std::chrono::milliseconds deadline = std::chrono::seconds(60));
+
+// The exit status, or -1 when the process did not exit normally.
+int exit_status_of(int wait_status);
+
+// Follows a tool started with traced set up to its write_number-th write
+// (from 1) of exactly size bytes; just before that write is carried out,
+// the tool's RLIMIT_FSIZE becomes limit, and the tracer lets go. False
+// when the tool ended before.
+bool limit_file_size_at_write(pid_t pid, std::size_t size, int write_number, rlim_t limit);
+
+// A pseudo-terminal whose line discipline passes bytes unchanged. Only
+// the tool opens its slave side, so the master reads the end of output
+// once the tool is gone.
+struct terminal {
+    int master;
+    std::string slave_path;
+};
+terminal open_terminal();
+
+// Appends what the terminal holds now, without waiting.
+void read_terminal(int master, std::string *out);
+
+// Appends everything up to the end of output; for after the tool has ended.
+void drain_terminal(int master, std::string *out);
+
+#endif
