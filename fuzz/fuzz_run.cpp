@@ -140,7 +140,7 @@ void choose_number(input *in, std::string *text, std::int64_t *value, std::int64
         *value = odd.value;
         return;
     }
-    *value = mode < 180 ? mode % 64 - 2 : near + mode % 3;
+    *value = mode < 180 || near == not_a_number ? mode % 64 - 2 : near + mode % 3;
     char digits[decimal_size];
     format_conf_number(*value, digits);
     *text = digits;
