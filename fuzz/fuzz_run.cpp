@@ -69,24 +69,30 @@ struct scratch {
     std::string dir, data, ext, list, missing, folder;
 };
 
+scratch make_scratch()
+{
+    const char *temporary = std::getenv("TMPDIR");
+    std::string name = std::string(temporary != nullptr ? temporary : "/tmp") + "/vantoris-fuzz-XXXXXX";
+    FUZZ_REQUIRE(mkdtemp(&name[0]) != nullptr);
+    scratch s;
+    s.dir = name;
+    s.data = s.dir + "/cnames.@@@";
+    s.ext = s.dir + "/cnames.add";
+    s.list = s.dir + "/conflist";
+    s.missing = s.dir + "/missing";
+    s.folder = s.dir + "/folder";
+    FUZZ_REQUIRE(mkdir(s.folder.c_str(), 0700) == 0);
+    return s;
+}
+
 void remove_scratch();
 
 const scratch &scratch_files()
 {
-    static scratch files = [] {
-        char name[] = "/tmp/vantoris-fuzz-XXXXXX";
-        FUZZ_REQUIRE(mkdtemp(name) != nullptr);
-        scratch s;
-        s.dir = name;
-        s.data = s.dir + "/cnames.@@@";
-        s.ext = s.dir + "/cnames.add";
-        s.list = s.dir + "/conflist";
-        s.missing = s.dir + "/missing";
-        s.folder = s.dir + "/folder";
-        FUZZ_REQUIRE(mkdir(s.folder.c_str(), 0700) == 0);
-        std::atexit(remove_scratch);
-        return s;
-    }();
+    static const scratch files = make_scratch();
+    // Registered once files exists, so it runs before files is destroyed.
+    static const bool removed_at_exit = std::atexit(remove_scratch) == 0;
+    FUZZ_REQUIRE(removed_at_exit);
     return files;
 }
 
