@@ -170,15 +170,15 @@ TEST_F(shared_files, records_another_process_writes_meanwhile_stay_as_written)
 {
     std::vector<std::string> names = conf_names(6);
     list_feed f = open_feed(list_path, list_text(names) + "\x1a");
+    int data_file = open(data_path.c_str(), O_RDWR | O_CLOEXEC);
+    int ext_file = open(ext_path.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(data_file, 0);
+    ASSERT_GE(ext_file, 0);
     tool_launch launch;
     launch.args = args(list_path);
     launch.out_path = dir + "/out";
     launch.err_path = dir + "/err";
     pid_t pid = start_tool(launch);
-    int data_file = open(data_path.c_str(), O_RDWR | O_CLOEXEC);
-    int ext_file = open(ext_path.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(data_file, 0);
-    ASSERT_GE(ext_file, 0);
 
     // Between the tool's confs the other process rewrites an old conf,
     // writes confs beyond the tool's (the tool's then fill a gap), and
@@ -193,11 +193,12 @@ TEST_F(shared_files, records_another_process_writes_meanwhile_stay_as_written)
         {},
     };
     conf_files made = after(names, names.size());
-    for (int phase = 0; phase < 3; phase++) {
+    std::int64_t last = first_conf - 1;
+    bool in_step = true;
+    for (int phase = 0; phase < 3 && in_step; phase++) {
         feed(&f, 2 * 10); // two names of 8 bytes and CR LF
-        std::int64_t last = first_conf + 2 * phase + 1;
-        ASSERT_TRUE(wait_until([&] { return conf_written(data_path, ext_path, made, last); }))
-            << "conf " << last << " not made";
+        last += 2;
+        in_step = wait_until([&] { return conf_written(data_path, ext_path, made, last); });
         for (const other_write &w : after_two[phase])
             write_other_conf(data_file, ext_file, w.conf, w.fill);
     }
@@ -206,6 +207,7 @@ TEST_F(shared_files, records_another_process_writes_meanwhile_stay_as_written)
     close(data_file);
     close(ext_file);
     close(f.fifo);
+    ASSERT_TRUE(in_step) << "conf " << last << " was not made";
 
     EXPECT_EQ(exit_status_of(status), 0);
     EXPECT_EQ(read_bytes(launch.out_path), banner + "10 11 12 13 14 15 ");

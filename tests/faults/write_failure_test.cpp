@@ -54,7 +54,7 @@ TEST_P(write_fails, stops_with_unable_to_write_and_keeps_earlier_confs)
     pid_t pid = start_tool(launch);
     bool limited = !c.in_ext || limit_file_size_at_write(pid, 256, 3, ext_at + c.fitted);
     int status = wait_tool(pid);
-    ASSERT_TRUE(limited) << "the tool made no third extension record write";
+    ASSERT_TRUE(limited) << "cannot trace the tool, or it made no third extension record write";
 
     EXPECT_EQ(exit_status_of(status), 1);
     EXPECT_EQ(read_bytes(launch.out_path),
