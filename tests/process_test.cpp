@@ -9,7 +9,9 @@
 
 namespace {
 
-const std::string banner = "VANTORIS 1.01\n";
+const std::string banner = std::string("VANTORIS 1.01") + tool_line_end;
+const std::string usage =
+    std::string("VANTORIS cnames.@@@ cnames.add conflist templateconf startconf") + tool_line_end;
 
 class tool_process : public testing::Test {
 protected:
@@ -57,7 +59,7 @@ TEST_F(tool_process, wrong_argument_count_prints_usage_and_exits_1)
         std::vector<std::string> args(count, data_path);
         process_result result = run_tool(args);
         EXPECT_EQ(result.exit_status, 1);
-        EXPECT_EQ(result.out, "VANTORIS cnames.@@@ cnames.add conflist templateconf startconf\n");
+        EXPECT_EQ(result.out, usage);
         EXPECT_EQ(result.err, "");
     }
     expect_unchanged();

@@ -14,6 +14,10 @@ struct process_result {
 // The tool's path, set from the command line of the test program.
 extern std::string tool_path;
 
+// The line end the tool prints after the usage line and the banner:
+// CR LF on Windows, where standard output is a text stream, LF elsewhere.
+extern const char tool_line_end[];
+
 // Runs tool_path with args, standard input empty, both outputs captured.
 // When VANTORIS_TEST_LAUNCHER is set (say "valgrind -q --error-exitcode=99"),
 // its words are put in front of the command.

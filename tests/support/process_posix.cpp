@@ -14,6 +14,7 @@
 extern char **environ;
 
 std::string tool_path;
+const char tool_line_end[] = "\n";
 
 namespace {
 
