@@ -1,17 +1,10 @@
-# Windows x86-64, cross-compiled with Debian's mingw-w64 (POSIX thread
-# model); the tests run under Debian's wine.
+# Windows x86-64, cross-compiled with Debian's mingw-w64 (its POSIX
+# thread model); the tests run under Debian's wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(vantoris_target x86_64-w64-mingw32)
+set(vantoris_compiler_suffix -posix)
+include(${CMAKE_CURRENT_LIST_DIR}/cross_gcc.cmake)
 
 # One self-contained .exe: no libgcc, libstdc++ or winpthread DLL to ship.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
