@@ -14,10 +14,10 @@ if(NOT CMAKE_CROSSCOMPILING)
   set(CPACK_PACKAGE_VENDOR "VANTORIS")
   set(CPACK_PACKAGE_CONTACT "VANTORIS maintainers <vantoris@example.invalid>")
   set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "adds new confs to a DOS-era host application's conf files")
-  set(CPACK_PACKAGE_DESCRIPTION
-      "Copies a template conf of the host application's conf data file and conf \
-extension file into a run of new confs, one per line of a conf list, and edits \
-both binary files in place without locking them.")
+  string(CONCAT CPACK_PACKAGE_DESCRIPTION
+         "Copies a template conf of the host application's conf data file and\n"
+         "conf extension file into a run of new confs, one per line of a conf\n"
+         "list, and edits both binary files in place without locking them.")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
