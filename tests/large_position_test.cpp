@@ -19,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::uint64_t four_gib = std::uint64_t{1} << 32;
-constexpr std::uint64_t last_conf_at = 4294966442; // 2 + 7,837,530 * 548
-constexpr std::uint64_t last_ext_at = 4294967040;  // 16,777,215 * 256
+constexpr std::uint64_t last_conf_at = 4294966442;     // 2 + 7,837,530 * 548
+constexpr std::uint64_t last_conf_ext_at = 2006407680; // 7,837,530 * 256
+constexpr std::uint64_t last_ext_at = 4294967040;      // 16,777,215 * 256
 
 // Bytes of a file from position on, read without the tool's own layer;
 // fewer than size when the file ends sooner.
@@ -82,8 +83,8 @@ TEST_F(large_position, last_conf_record_is_written_and_read_back_in_place)
     ASSERT_EQ(fs::file_size(data_path), last_conf_at + 548);
     EXPECT_EQ(bytes_at(data_path, last_conf_at, 549), far_record);
     EXPECT_EQ(bytes_at(data_path, 0, data.size()), data);
-    ASSERT_EQ(fs::file_size(ext_path), 7837531u * 256);
-    EXPECT_EQ(bytes_at(ext_path, 7837530u * 256, 257), far_ext);
+    ASSERT_EQ(fs::file_size(ext_path), last_conf_ext_at + 256);
+    EXPECT_EQ(bytes_at(ext_path, last_conf_ext_at, 257), far_ext);
     EXPECT_EQ(bytes_at(ext_path, 0, ext.size()), ext);
 
     // The far conf as a template: its records are read from that far out.
@@ -91,9 +92,9 @@ TEST_F(large_position, last_conf_record_is_written_and_read_back_in_place)
     process_result copied = run_tool({data_path, ext_path, list_path, "7837530", "2"});
     EXPECT_EQ(copied.exit_status, 0);
     EXPECT_EQ(copied.out, std::string("VANTORIS 1.01") + tool_line_end + "2 ");
-    EXPECT_EQ(bytes_at(data_path, 2 + 2 * 548, 548),
+    EXPECT_EQ(bytes_at(data_path, 1098, 548), // conf 2 at 2 + 2 * 548
               with_field(with_field(far_record, 0, 14, "NEAR"), 27, 32, "C:\\CONFS\\2"));
-    EXPECT_EQ(bytes_at(ext_path, 2 * 256, 256), with_field(far_ext, 208, 48, ""));
+    EXPECT_EQ(bytes_at(ext_path, 512, 256), with_field(far_ext, 208, 48, "")); // 2 * 256
 
     // One conf further has no place in the files: refused, nothing written.
     process_result refused = run_tool({data_path, ext_path, list_path, "1", "7837531"});
@@ -101,7 +102,7 @@ TEST_F(large_position, last_conf_record_is_written_and_read_back_in_place)
     EXPECT_EQ(refused.out, std::string("VANTORIS 1.01") + tool_line_end +
                                "Unable to make conf 7837531");
     EXPECT_EQ(fs::file_size(data_path), last_conf_at + 548);
-    EXPECT_EQ(fs::file_size(ext_path), 7837531u * 256);
+    EXPECT_EQ(fs::file_size(ext_path), last_conf_ext_at + 256);
 }
 
 TEST_F(large_position, last_extension_record_ends_the_32_bit_range)
