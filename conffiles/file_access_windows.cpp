@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <io.h>
 #include <share.h>
-#include <sys/stat.h>
 
 bool file_open_existing(const char *path, int *handle)
 {
@@ -17,8 +16,7 @@ bool file_open_existing(const char *path, int *handle)
     // No _O_CREAT and no _O_TRUNC: a missing file is an open failure.
     // _SH_DENYNO shares both reading and writing with every other
     // program, the host application included; nothing is locked.
-    if (_sopen_s(&fd, path, _O_RDWR | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, _S_IREAD | _S_IWRITE)
-        != 0)
+    if (_sopen_s(&fd, path, _O_RDWR | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0) != 0)
         return false;
     *handle = fd;
     return true;

@@ -18,6 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const std::string banner = std::string("VANTORIS 1.01") + tool_line_end;
 constexpr std::uint64_t four_gib = std::uint64_t{1} << 32;
 constexpr std::uint64_t last_conf_at = 4294966442;     // 2 + 7,837,530 * 548
 constexpr std::uint64_t last_conf_ext_at = 2006407680; // 7,837,530 * 256
@@ -76,9 +77,9 @@ TEST_F(large_position, last_conf_record_is_written_and_read_back_in_place)
 
     process_result made = run_tool({data_path, ext_path, list_path, "1", "7837530"});
     EXPECT_EQ(made.exit_status, 0);
-    EXPECT_EQ(made.out, std::string("VANTORIS 1.01") + tool_line_end + "7837530 ");
-    bytes far_record = with_field(with_field(data.substr(550, 548), 0, 14, "EDGE OF THE R"), 27,
-                                  32, "C:\\CONFS\\7837530");
+    EXPECT_EQ(made.out, banner + "7837530 ");
+    bytes far_record = with_field(data.substr(550, 548), 0, 14, "EDGE OF THE R");
+    far_record = with_field(far_record, 27, 32, "C:\\CONFS\\7837530");
     bytes far_ext = with_field(ext.substr(256, 256), 208, 48, "ANGE");
     ASSERT_EQ(fs::file_size(data_path), last_conf_at + 548);
     EXPECT_EQ(bytes_at(data_path, last_conf_at, 549), far_record);
@@ -91,7 +92,7 @@ TEST_F(large_position, last_conf_record_is_written_and_read_back_in_place)
     write_bytes(list_path, "NEAR\r\n");
     process_result copied = run_tool({data_path, ext_path, list_path, "7837530", "2"});
     EXPECT_EQ(copied.exit_status, 0);
-    EXPECT_EQ(copied.out, std::string("VANTORIS 1.01") + tool_line_end + "2 ");
+    EXPECT_EQ(copied.out, banner + "2 ");
     EXPECT_EQ(bytes_at(data_path, 1098, 548), // conf 2 at 2 + 2 * 548
               with_field(with_field(far_record, 0, 14, "NEAR"), 27, 32, "C:\\CONFS\\2"));
     EXPECT_EQ(bytes_at(ext_path, 512, 256), with_field(far_ext, 208, 48, "")); // 2 * 256
@@ -99,8 +100,7 @@ TEST_F(large_position, last_conf_record_is_written_and_read_back_in_place)
     // One conf further has no place in the files: refused, nothing written.
     process_result refused = run_tool({data_path, ext_path, list_path, "1", "7837531"});
     EXPECT_EQ(refused.exit_status, 1);
-    EXPECT_EQ(refused.out, std::string("VANTORIS 1.01") + tool_line_end +
-                               "Unable to make conf 7837531");
+    EXPECT_EQ(refused.out, banner + "Unable to make conf 7837531");
     EXPECT_EQ(fs::file_size(data_path), last_conf_at + 548);
     EXPECT_EQ(fs::file_size(ext_path), last_conf_ext_at + 256);
 }

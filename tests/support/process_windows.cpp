@@ -76,8 +76,8 @@ process_result run_tool(const std::vector<std::string> &args)
     startup.hStdOutput = open_inheritable(out_path, GENERIC_WRITE, CREATE_NEW);
     startup.hStdError = open_inheritable(err_path, GENERIC_WRITE, CREATE_NEW);
     PROCESS_INFORMATION process = {};
-    BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                                  nullptr, &startup, &process);
+    BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                  &startup, &process);
     CloseHandle(startup.hStdInput);
     CloseHandle(startup.hStdOutput);
     CloseHandle(startup.hStdError);
