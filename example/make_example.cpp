@@ -61,8 +61,7 @@ int main(int argc, char **argv)
     bool ok = write_file(folder + "/cnames.@@@", data, sizeof data) &&
               write_file(folder + "/cnames.add", ext, sizeof ext) &&
               write_file(folder + "/conflist.txt",
-                         reinterpret_cast<const unsigned char *>(conf_list),
-                         sizeof conf_list - 1);
+                         reinterpret_cast<const unsigned char *>(conf_list), sizeof conf_list - 1);
     if (!ok) {
         std::fprintf(stderr, "vantoris_example: cannot write into %s\n", argv[1]);
         return 1;
