@@ -74,18 +74,9 @@ const list_case list_cases[] = {
     {"last_line_without_lf", "A\r\nB", {whole("A"), whole("B")}},
     {"lone_cr_joins_bytes", "a\rb\r\n", {whole("ab")}},
     {"cr_only_line_ends_run_together", "AB\rCD\rEF\r", {whole("ABCDEF")}},
-    {"ctrl_z_ends_data",
-     "abc\x1a"
-     "def\r\ng\n",
-     {whole("abc")}},
-    {"ctrl_z_first",
-     "\x1a"
-     "abc\n",
-     {}},
-    {"ctrl_z_after_lf",
-     "abc\n\x1a"
-     "def\n",
-     {whole("abc")}},
+    {"ctrl_z_ends_data", "abc\032def\r\ng\n", {whole("abc")}},
+    {"ctrl_z_first", "\032abc\n", {}},
+    {"ctrl_z_after_lf", "abc\n\032def\n", {whole("abc")}},
     {"nul_cuts_the_line", bytes("ab\0cd\nef\n", 9), {whole("ab"), whole("ef")}},
     {"nul_first_is_blank", bytes("\0ab\nc\n", 6), {whole("c")}},
     {"nul_then_spaces_then_text", bytes("  x  \0  y\n", 10), {whole("x")}},

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "support/conf_model.hpp"
+#include "support/conf_fixture.hpp"
 #include "support/process.hpp"
 #include "support/scratch.hpp"
 
@@ -16,14 +16,11 @@ namespace {
 
 const std::string banner = std::string("VANTORIS 1.01") + tool_line_end;
 
-class host_files : public testing::Test {
+class host_files : public conf_fixture {
 protected:
     void SetUp() override
     {
-        dir = make_scratch_dir();
-        data_path = dir + "/cnames.@@@";
-        ext_path = dir + "/cnames.add";
-        list_path = dir + "/conflist";
+        conf_fixture::SetUp();
         before = {conf_data_image(548, 2), ext_image(2)};
         // Template conf 1 carries every byte value where the tool copies
         // bytes unchanged, and a DOS text run of CR LF and Ctrl-Z.
@@ -33,11 +30,8 @@ protected:
         for (std::size_t i = 0; i < 208; i++)
             before.ext[256 + i] = i % 2 == 0 ? "\r\n\x1a"[i % 3] : static_cast<char>(255 - i);
         set_template_path(&before.data, 1, "C:\\CONFS\\1");
-        write_bytes(data_path, before.data);
-        write_bytes(ext_path, before.ext);
-        write_bytes(list_path, "FIRST\r\nSECOND\r\n\x1a");
+        lay_out(before, "FIRST\r\nSECOND\r\n\x1a");
     }
-    void TearDown() override { remove_tree(dir); }
 
     // The run every test makes: template 1, confs 2 and 3, with every
     // byte of both files checked afterwards.
@@ -49,11 +43,9 @@ protected:
         conf_files expected = before;
         expect_conf(&expected, before, 1, 2, "FIRST", "C:\\CONFS\\2");
         expect_conf(&expected, before, 1, 3, "SECOND", "C:\\CONFS\\3");
-        EXPECT_EQ(read_bytes(data_path), expected.data);
-        EXPECT_EQ(read_bytes(ext_path), expected.ext);
+        expect_files(expected);
     }
 
-    std::string dir, data_path, ext_path, list_path;
     conf_files before;
 };
 

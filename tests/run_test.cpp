@@ -7,7 +7,7 @@
 
 #include "driver/run.hpp"
 #include "support/case_name.hpp"
-#include "support/conf_model.hpp"
+#include "support/conf_fixture.hpp"
 #include "support/scratch.hpp"
 
 namespace {
@@ -28,24 +28,8 @@ struct run_result {
     std::string out;
 };
 
-class whole_run : public testing::Test {
+class whole_run : public conf_fixture {
 protected:
-    void SetUp() override
-    {
-        dir = make_scratch_dir();
-        data_path = dir + "/cnames.@@@";
-        ext_path = dir + "/cnames.add";
-        list_path = dir + "/conflist";
-    }
-    void TearDown() override { remove_tree(dir); }
-
-    void lay_out(const conf_files &files, const bytes &list)
-    {
-        write_bytes(data_path, files.data);
-        write_bytes(ext_path, files.ext);
-        write_bytes(list_path, list);
-    }
-
     run_result run(const std::vector<std::string> &args)
     {
         std::vector<const char *> argv;
@@ -66,14 +50,6 @@ protected:
     {
         return run({data_path, ext_path, list_path, template_conf, start});
     }
-
-    void expect_files(const conf_files &files)
-    {
-        EXPECT_EQ(read_bytes(data_path), files.data) << "conf data file";
-        EXPECT_EQ(read_bytes(ext_path), files.ext) << "conf extension file";
-    }
-
-    std::string dir, data_path, ext_path, list_path;
 };
 
 TEST_F(whole_run, makes_one_conf_per_name_with_consecutive_numbers)

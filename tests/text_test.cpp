@@ -35,10 +35,7 @@ const trim_case trim_cases[] = {
     {"rtrim_keeps_del", rtrim, "ab\x7f", "ab\x7f"},
     {"rtrim_keeps_1c_to_1f", rtrim, "ab\x1c\x1d\x1e\x1f", "ab\x1c\x1d\x1e\x1f"},
     {"rtrim_stops_at_first_nul", rtrim, std::string("a \0 ", 4), "a"},
-    {"ltrim_keeps_inner_space", ltrim,
-     " \t\x0b"
-     "ab c",
-     "ab c"},
+    {"ltrim_keeps_inner_space", ltrim, " \t\013ab c", "ab c"},
     {"ltrim_whitespace_only", ltrim, " \t\n\r\x0b\x0c", ""},
     {"ltrim_nothing_to_do", ltrim, "ab ", "ab "},
     {"ltrim_keeps_leading_nbsp", ltrim, "\xa0x", "\xa0x"},
