@@ -1,7 +1,6 @@
 #include "conffiles/conf_data_file.hpp"
 
-bool conf_record_position(std::int64_t conf, std::uint16_t record_length,
-                          std::uint64_t *position)
+bool conf_record_position(std::int64_t conf, std::uint16_t record_length, std::uint64_t *position)
 {
     // conf fits in 32 bits and L in 16, so the product cannot overflow.
     if (conf < 0 || conf > INT32_MAX)

@@ -23,8 +23,7 @@ constexpr std::uint16_t record_length_min = conf_record_size;
 // Conf n's record position, when its 548 bytes lie wholly within the
 // 32-bit positions; false for a negative n or one whose record would
 // end beyond 2^32.
-bool conf_record_position(std::int64_t conf, std::uint16_t record_length,
-                          std::uint64_t *position);
+bool conf_record_position(std::int64_t conf, std::uint16_t record_length, std::uint64_t *position);
 
 // Reads bytes 0 and 1, the first read after opening.
 io_status read_record_length(int handle, std::uint16_t *record_length);

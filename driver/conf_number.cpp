@@ -29,8 +29,8 @@ std::size_t format_conf_number(std::int64_t number, char out[decimal_size])
     std::size_t count = 0;
     std::size_t length = 0;
     // Work on the magnitude as unsigned so INT64_MIN needs no special case.
-    std::uint64_t rest = number < 0 ? 0 - static_cast<std::uint64_t>(number)
-                                    : static_cast<std::uint64_t>(number);
+    std::uint64_t rest =
+        number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
 
     do {
         digits[count++] = static_cast<char>('0' + rest % 10);

@@ -42,8 +42,7 @@ bool can_make(const run_state *run, std::int64_t conf, std::size_t digits)
     std::uint64_t position;
 
     return conf_record_position(conf, run->record_length, &position) &&
-           ext_record_position(conf, &position) &&
-           run->prefix_length + digits <= path_text_max;
+           ext_record_position(conf, &position) && run->prefix_length + digits <= path_text_max;
 }
 
 void set_path(run_state *run, const char *number, std::size_t digits)

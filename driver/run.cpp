@@ -31,8 +31,8 @@ run_status load_template(run_state *run, const char *template_arg, const char *s
     if (run->record_length < record_length_min)
         return fail(run, invalid_record_length, run->data_path);
 
-    io_status status = read_conf_record(run->data_file, run->template_conf,
-                                        run->record_length, run->conf_record);
+    io_status status =
+        read_conf_record(run->data_file, run->template_conf, run->record_length, run->conf_record);
     if (status != io_status::ok)
         return fail_io(run, status, run->data_path);
     status = read_ext_record(run->ext_file, run->template_conf, run->ext_record);

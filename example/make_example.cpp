@@ -29,8 +29,8 @@ void make_records(unsigned char *data, unsigned char *ext)
     data[0] = 548 & 0xFF; // record length word, little-endian
     data[1] = 548 >> 8;
     for (int n = 0; n < conf_count; n++) {
-        unsigned char *record = data + 2 + n * 548;
-        unsigned char *extension = ext + n * 256;
+        unsigned char *record = data + 2 + static_cast<std::size_t>(n) * 548;
+        unsigned char *extension = ext + static_cast<std::size_t>(n) * 256;
         std::size_t length = std::strlen(names[n]);
         std::memcpy(record, names[n], length < 13 ? length : 13);
         if (length > 13)
@@ -61,8 +61,7 @@ int main(int argc, char **argv)
     bool ok = write_file(folder + "/cnames.@@@", data, sizeof data) &&
               write_file(folder + "/cnames.add", ext, sizeof ext) &&
               write_file(folder + "/conflist.txt",
-                         reinterpret_cast<const unsigned char *>(conf_list),
-                         sizeof conf_list - 1);
+                         reinterpret_cast<const unsigned char *>(conf_list), sizeof conf_list - 1);
     if (!ok) {
         std::fprintf(stderr, "vantoris_example: cannot write into %s\n", argv[1]);
         return 1;

@@ -74,15 +74,17 @@ const list_case list_cases[] = {
     {"last_line_without_lf", "A\r\nB", {whole("A"), whole("B")}},
     {"lone_cr_joins_bytes", "a\rb\r\n", {whole("ab")}},
     {"cr_only_line_ends_run_together", "AB\rCD\rEF\r", {whole("ABCDEF")}},
-    {"ctrl_z_ends_data", "abc\x1a" "def\r\ng\n", {whole("abc")}},
-    {"ctrl_z_first", "\x1a" "abc\n", {}},
-    {"ctrl_z_after_lf", "abc\n\x1a" "def\n", {whole("abc")}},
+    {"ctrl_z_ends_data", "abc\032def\r\ng\n", {whole("abc")}},
+    {"ctrl_z_first", "\032abc\n", {}},
+    {"ctrl_z_after_lf", "abc\n\032def\n", {whole("abc")}},
     {"nul_cuts_the_line", bytes("ab\0cd\nef\n", 9), {whole("ab"), whole("ef")}},
     {"nul_first_is_blank", bytes("\0ab\nc\n", 6), {whole("c")}},
     {"nul_then_spaces_then_text", bytes("  x  \0  y\n", 10), {whole("x")}},
     {"high_bytes_are_text", "\xa0x\xa0\n\xff\n", {whole("\xa0x\xa0"), whole("\xff")}},
     {"inner_whitespace_kept", " a \t b \r\n", {whole("a \t b")}},
-    {"line_of_150_is_one_name", x150 + "\r\n" + "NEXT\r\n", {{x150.substr(0, 60), 150}, whole("NEXT")}},
+    {"line_of_150_is_one_name",
+     x150 + "\r\n" + "NEXT\r\n",
+     {{x150.substr(0, 60), 150}, whole("NEXT")}},
     {"line_of_99_is_one_name", x99 + "\r\n", {{x99.substr(0, 60), 99}}},
     {"name_of_60_kept_whole", std::string(60, 'n') + "\n", {whole(std::string(60, 'n'))}},
     {"name_of_61_kept_to_60", std::string(61, 'n') + "\n", {{std::string(60, 'n'), 61}}},
@@ -96,7 +98,9 @@ const list_case list_cases[] = {
      std::string(98, 'x') + " " + std::string(21, 'x') + "\n",
      {{std::string(60, 'x'), 120}}},
     // A line far longer than a read block, crossing block boundaries.
-    {"line_longer_than_a_block", std::string(1500, 'q') + "\nz\n", {{std::string(60, 'q'), 1500}, whole("z")}},
+    {"line_longer_than_a_block",
+     std::string(1500, 'q') + "\nz\n",
+     {{std::string(60, 'q'), 1500}, whole("z")}},
 };
 
 class conf_list_table : public testing::TestWithParam<list_case> {};
@@ -109,8 +113,7 @@ TEST_P(conf_list_table, gives_the_names_in_order)
     EXPECT_EQ(last, list_status::end);
 }
 
-INSTANTIATE_TEST_SUITE_P(conffiles, conf_list_table, testing::ValuesIn(list_cases),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(conffiles, conf_list_table, testing::ValuesIn(list_cases), case_name());
 
 TEST(conf_list, names_across_many_blocks_keep_their_order)
 {

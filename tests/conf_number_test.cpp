@@ -29,7 +29,7 @@ const number_case number_cases[] = {
     {"0x1F", true, 0},
     {"\t\n\v\f\r 9", true, 9},
     {"+-4", true, 0},
-    {"\xa0" "5", true, 0}, // no-break space is not whitespace
+    {"\2405", true, 0}, // no-break space is not whitespace
     {"2147483647", true, 2147483647},
     {"-2147483648", true, INT32_MIN},
     {"2147483648", false, 0},

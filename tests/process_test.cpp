@@ -3,38 +3,29 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "support/conf_model.hpp"
+#include "support/conf_fixture.hpp"
 #include "support/process.hpp"
 #include "support/scratch.hpp"
 
 namespace {
 
-const std::string banner = "VANTORIS 1.01\n";
+const std::string banner = std::string("VANTORIS 1.01") + tool_line_end;
+const std::string usage =
+    std::string("VANTORIS cnames.@@@ cnames.add conflist templateconf startconf") + tool_line_end;
 
-class tool_process : public testing::Test {
+class tool_process : public conf_fixture {
 protected:
     void SetUp() override
     {
         ASSERT_FALSE(tool_path.empty()) << "run the tests with --tool=PATH";
-        dir = make_scratch_dir();
-        data_path = dir + "/cnames.@@@";
-        ext_path = dir + "/cnames.add";
-        list_path = dir + "/conflist";
+        conf_fixture::SetUp();
         before = {conf_data_image(548, 10), ext_image(10)};
         set_template_path(&before.data, 5, "C:\\CONFS\\5");
-        write_bytes(data_path, before.data);
-        write_bytes(ext_path, before.ext);
-        write_bytes(list_path, "ALPHA\r\n\r\nBETA\r\n\x1a");
-    }
-    void TearDown() override { remove_tree(dir); }
-
-    void expect_unchanged()
-    {
-        EXPECT_EQ(read_bytes(data_path), before.data);
-        EXPECT_EQ(read_bytes(ext_path), before.ext);
+        lay_out(before, "ALPHA\r\n\r\nBETA\r\n\x1a");
     }
 
-    std::string dir, data_path, ext_path, list_path;
+    void expect_unchanged() { expect_files(before); }
+
     conf_files before;
 };
 
@@ -47,8 +38,7 @@ TEST_F(tool_process, makes_the_confs_and_exits_0)
     conf_files expected = before;
     expect_conf(&expected, before, 5, 12, "ALPHA", "C:\\CONFS\\12");
     expect_conf(&expected, before, 5, 13, "BETA", "C:\\CONFS\\13");
-    EXPECT_EQ(read_bytes(data_path), expected.data);
-    EXPECT_EQ(read_bytes(ext_path), expected.ext);
+    expect_files(expected);
 }
 
 TEST_F(tool_process, wrong_argument_count_prints_usage_and_exits_1)
@@ -57,7 +47,7 @@ TEST_F(tool_process, wrong_argument_count_prints_usage_and_exits_1)
         std::vector<std::string> args(count, data_path);
         process_result result = run_tool(args);
         EXPECT_EQ(result.exit_status, 1);
-        EXPECT_EQ(result.out, "VANTORIS cnames.@@@ cnames.add conflist templateconf startconf\n");
+        EXPECT_EQ(result.out, usage);
         EXPECT_EQ(result.err, "");
     }
     expect_unchanged();

@@ -22,13 +22,13 @@ const position_case conf_positions[] = {
     {9, 548, true, 4934},
     {20, 548, true, 10962},
     {10, 600, true, 6002},
-    {7837530, 548, true, 4294966442},   // ends with byte 4,294,966,989
-    {7837531, 548, false, 0},           // would run past 2^32
+    {7837530, 548, true, 4294966442}, // ends with byte 4,294,966,989
+    {7837531, 548, false, 0},         // would run past 2^32
     {-1, 548, false, 0},
     {INT32_MIN, 548, false, 0},
-    {INT32_MAX, 65535, false, 0},       // no reduction modulo 2^32
+    {INT32_MAX, 65535, false, 0}, // no reduction modulo 2^32
     {65536, 65535, true, 4294901762},
-    {65537, 65535, false, 0},           // 2^32 + 1: must not wrap to 1
+    {65537, 65535, false, 0}, // 2^32 + 1: must not wrap to 1
 };
 
 TEST(record_position, conf_data_file)

@@ -7,7 +7,7 @@
 
 #include "driver/run.hpp"
 #include "support/case_name.hpp"
-#include "support/conf_model.hpp"
+#include "support/conf_fixture.hpp"
 #include "support/scratch.hpp"
 
 namespace {
@@ -28,24 +28,8 @@ struct run_result {
     std::string out;
 };
 
-class whole_run : public testing::Test {
+class whole_run : public conf_fixture {
 protected:
-    void SetUp() override
-    {
-        dir = make_scratch_dir();
-        data_path = dir + "/cnames.@@@";
-        ext_path = dir + "/cnames.add";
-        list_path = dir + "/conflist";
-    }
-    void TearDown() override { remove_tree(dir); }
-
-    void lay_out(const conf_files &files, const bytes &list)
-    {
-        write_bytes(data_path, files.data);
-        write_bytes(ext_path, files.ext);
-        write_bytes(list_path, list);
-    }
-
     run_result run(const std::vector<std::string> &args)
     {
         std::vector<const char *> argv;
@@ -66,14 +50,6 @@ protected:
     {
         return run({data_path, ext_path, list_path, template_conf, start});
     }
-
-    void expect_files(const conf_files &files)
-    {
-        EXPECT_EQ(read_bytes(data_path), files.data) << "conf data file";
-        EXPECT_EQ(read_bytes(ext_path), files.ext) << "conf extension file";
-    }
-
-    std::string dir, data_path, ext_path, list_path;
 };
 
 TEST_F(whole_run, makes_one_conf_per_name_with_consecutive_numbers)
@@ -92,7 +68,8 @@ TEST_F(whole_run, makes_one_conf_per_name_with_consecutive_numbers)
 
 TEST_F(whole_run, empty_or_blank_list_writes_nothing)
 {
-    for (const bytes &list : {bytes(), bytes("\r\n \t\r\n\x1a" "ALPHA\r\n")}) {
+    for (const bytes &list : {bytes(), bytes("\r\n \t\r\n\x1a"
+                                             "ALPHA\r\n")}) {
         conf_files before = ten_confs();
         lay_out(before, list);
         run_result result = run_with("5", "100");
@@ -123,11 +100,11 @@ TEST_F(whole_run, names_are_split_between_name_field_and_name_tail)
     put_field(&before.data, 2 + 5 * 548, 14, "TEMPLATENAME!");
     put_field(&before.ext, 5 * 256 + 208, 48, std::string(47, 'T'));
     const std::string names[] = {
-        "THIRTEEN_BYTE",                   // 13: the tail stays all NUL
-        "FOURTEEN_BYTES",                  // 14: one byte in the tail
-        std::string(60, 'S'),              // stored whole
-        std::string(59, 'L') + "XYZ",      // 62: cut after 60
-        "\xe9t\xe9 caf\xe9 \t na\xefve",   // stored as is
+        "THIRTEEN_BYTE",                 // 13: the tail stays all NUL
+        "FOURTEEN_BYTES",                // 14: one byte in the tail
+        std::string(60, 'S'),            // stored whole
+        std::string(59, 'L') + "XYZ",    // 62: cut after 60
+        "\xe9t\xe9 caf\xe9 \t na\xefve", // stored as is
     };
     bytes list;
     for (const std::string &name : names)
@@ -167,9 +144,13 @@ const path_case path_cases[] = {
     {"all_nul", "", "7", {"7", "8"}},
     {"leading_spaces_skipped", "  D:/X/Y", "0", {"D:/X/0", "D:/X/1"}},
     // All 32 bytes are read: without the last, "..x" would be "..".
-    {"full_field_is_read_whole", "C:\\" + std::string(25, 'P') + "\\..x", "1",
+    {"full_field_is_read_whole",
+     "C:\\" + std::string(25, 'P') + "\\..x",
+     "1",
      {"C:\\" + std::string(25, 'P') + "\\.1", "C:\\" + std::string(25, 'P') + "\\.2"}},
-    {"path_text_of_exactly_32", "C:\\" + std::string(26, 'Q') + "\\5", "9",
+    {"path_text_of_exactly_32",
+     "C:\\" + std::string(26, 'Q') + "\\5",
+     "9",
      {"C:\\" + std::string(26, 'Q') + "\\9", "C:\\" + std::string(26, 'Q') + "\\10"}},
 };
 
@@ -192,8 +173,7 @@ TEST_P(template_path, gives_each_new_conf_its_path)
     expect_files(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(driver, template_path, testing::ValuesIn(path_cases),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(driver, template_path, testing::ValuesIn(path_cases), case_name());
 
 TEST_F(whole_run, wrong_argument_count_prints_usage_only)
 {
@@ -212,7 +192,7 @@ TEST_F(whole_run, wrong_argument_count_prints_usage_only)
 // written to either file.
 struct refusal_case {
     const char *name;
-    bytes data;    // empty name means the file is missing
+    bytes data; // empty name means the file is missing
     bytes ext;
     bool data_missing;
     bool ext_missing;
@@ -253,12 +233,12 @@ const refusal_case refusal_cases[] = {
     {"record_length_zero", bytes("\0\0", 2) + l548.substr(2), e10, false, false, false, "0", "12",
      "Invalid record length in ", 0},
     {"template_negative", l548, e10, false, false, false, "-1", "12", "Unable to seek ", 0},
-    {"template_beyond_32_bits", l548, e10, false, false, false, "7837531", "12",
-     "Unable to seek ", 0},
+    {"template_beyond_32_bits", l548, e10, false, false, false, "7837531", "12", "Unable to seek ",
+     0},
     {"template_not_32_bit", l548, e10, false, false, false, "4294967301", "12",
      "Invalid conf number ", 3},
-    {"start_not_32_bit", l548, e10, false, false, false, "5", "-2147483649",
-     "Invalid conf number ", 4},
+    {"start_not_32_bit", l548, e10, false, false, false, "5", "-2147483649", "Invalid conf number ",
+     4},
     {"template_named_before_start", l548, e10, false, false, false, "99999999999", "99999999999",
      "Invalid conf number ", 3},
     {"numbers_read_after_the_files_open", l548, e10, false, false, true, "99999999999", "1",
@@ -293,8 +273,7 @@ TEST_P(refused_run, prints_one_message_and_changes_nothing)
     EXPECT_EQ(file_exists(ext_path), !c.ext_missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(driver, refused_run, testing::ValuesIn(refusal_cases),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(driver, refused_run, testing::ValuesIn(refusal_cases), case_name());
 
 TEST_F(whole_run, invalid_template_is_reported_even_with_an_empty_list)
 {
@@ -342,10 +321,10 @@ const unmakeable_case unmakeable_cases[] = {
     {"prefix_of_32_bytes_fits_no_digit", "C:\\" + std::string(28, 'Q') + "\\", "1",
      "Unable to make conf 1", 0},
     {"negative_start", "C:\\CONFS\\5", "-1", "Unable to make conf -1", 0},
-    {"start_beyond_data_file_positions", "C:\\CONFS\\5", "7837531",
-     "Unable to make conf 7837531", 0},
-    {"start_beyond_ext_file_positions", "C:\\CONFS\\5", "16777216",
-     "Unable to make conf 16777216", 0},
+    {"start_beyond_data_file_positions", "C:\\CONFS\\5", "7837531", "Unable to make conf 7837531",
+     0},
+    {"start_beyond_ext_file_positions", "C:\\CONFS\\5", "16777216", "Unable to make conf 16777216",
+     0},
     {"start_at_int32_max", "C:\\CONFS\\5", "2147483647", "Unable to make conf 2147483647", 0},
 };
 
@@ -369,7 +348,6 @@ TEST_P(unmakeable_conf, stops_the_run_without_writing_it)
     expect_files(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(driver, unmakeable_conf, testing::ValuesIn(unmakeable_cases),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(driver, unmakeable_conf, testing::ValuesIn(unmakeable_cases), case_name());
 
 } // namespace

@@ -64,8 +64,7 @@ const split_case worked_examples[] = {
     // A tab is not skipped like a space: the colon is then third.
     {"\tC:\\X", "", "\tC:\\", "X", ""},
     // A long directory keeps its first 65 bytes.
-    {"C:\\" + std::string(70, 'D') + "\\N.E", "C:", "\\" + std::string(64, 'D'), "N",
-     ".E"},
+    {"C:\\" + std::string(70, 'D') + "\\N.E", "C:", "\\" + std::string(64, 'D'), "N", ".E"},
     // Only 80 bytes after the leading spaces take part.
     {"C:\\" + std::string(80, 'D') + "\\N.E", "C:", "\\", "DDDDDDDD", ""},
     {"     " + std::string(90, 'X'), "", "", "XXXXXXXX", ""},

@@ -35,7 +35,7 @@ const trim_case trim_cases[] = {
     {"rtrim_keeps_del", rtrim, "ab\x7f", "ab\x7f"},
     {"rtrim_keeps_1c_to_1f", rtrim, "ab\x1c\x1d\x1e\x1f", "ab\x1c\x1d\x1e\x1f"},
     {"rtrim_stops_at_first_nul", rtrim, std::string("a \0 ", 4), "a"},
-    {"ltrim_keeps_inner_space", ltrim, " \t\x0b" "ab c", "ab c"},
+    {"ltrim_keeps_inner_space", ltrim, " \t\013ab c", "ab c"},
     {"ltrim_whitespace_only", ltrim, " \t\n\r\x0b\x0c", ""},
     {"ltrim_nothing_to_do", ltrim, "ab ", "ab "},
     {"ltrim_keeps_leading_nbsp", ltrim, "\xa0x", "\xa0x"},
@@ -62,8 +62,7 @@ TEST_P(trim_table, gives_expected_string)
         EXPECT_EQ(buffer[i], '#') << "byte " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(text, trim_table, testing::ValuesIn(trim_cases),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(text, trim_table, testing::ValuesIn(trim_cases), case_name());
 
 TEST(trim, empty_buffer_is_left_alone_whatever_follows_the_nul)
 {
@@ -123,7 +122,6 @@ TEST_P(fill_table, writes_exactly_width_bytes)
     EXPECT_EQ(std::string(dest, sizeof dest), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(text, fill_table, testing::ValuesIn(fill_cases),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(text, fill_table, testing::ValuesIn(fill_cases), case_name());
 
 } // namespace

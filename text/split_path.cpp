@@ -17,8 +17,7 @@ bool is_separator(char c)
 
 bool is_dots(const char *text, std::size_t length)
 {
-    return (length == 1 && text[0] == '.') ||
-           (length == 2 && text[0] == '.' && text[1] == '.');
+    return (length == 1 && text[0] == '.') || (length == 2 && text[0] == '.' && text[1] == '.');
 }
 
 // Stores the part cut to its longest text, followed by a NUL.
@@ -33,8 +32,7 @@ void store(char *out, const char *work, span part, std::size_t longest)
 
 } // namespace
 
-void split_path(const char *path, char *drive, char *directory, char *file_name,
-                char *extension)
+void split_path(const char *path, char *drive, char *directory, char *file_name, char *extension)
 {
     char work[split_path_window]; // private copy: the path is never written
     std::size_t length = 0;

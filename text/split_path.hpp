@@ -16,7 +16,6 @@ constexpr std::size_t extension_max = 4;
 constexpr std::size_t split_path_window = 80;
 
 // Any output may be null and is then skipped. The path is only read.
-void split_path(const char *path, char *drive, char *directory, char *file_name,
-                char *extension);
+void split_path(const char *path, char *drive, char *directory, char *file_name, char *extension);
 
 #endif

@@ -14,6 +14,10 @@ struct process_result {
 // The tool's path, set from the command line of the test program.
 extern std::string tool_path;
 
+// The line end the tool prints after the usage line and the banner:
+// CR LF on Windows, where standard output is a text stream, LF elsewhere.
+extern const char tool_line_end[];
+
 // The words of VANTORIS_TEST_LAUNCHER, to put in front of the tool's path.
 std::vector<std::string> launcher_words();
 

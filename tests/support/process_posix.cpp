@@ -14,6 +14,7 @@
 extern char **environ;
 
 std::string tool_path;
+const char tool_line_end[] = "\n";
 
 std::vector<std::string> launcher_words()
 {
@@ -50,8 +51,7 @@ process_result run_tool(const std::vector<std::string> &args)
         throw std::runtime_error("cannot start " + words[0]);
 
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     process_result result;
     result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     result.out = read_bytes(out_path);

@@ -1,0 +1,71 @@
+// Windows file access through the C runtime's handles. The files are
+// raw bytes on every host, so every handle is binary: text mode would
+// turn CR LF into LF and stop a read at Ctrl-Z. Positions go through
+// _lseeki64, since long, and with it lseek, is 32 bits on Windows.
+#include "conffiles/file_access.hpp"
+
+#include <climits>
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+
+bool file_open_existing(const char *path, int *handle)
+{
+    int fd = -1;
+
+    // No _O_CREAT and no _O_TRUNC: a missing file is an open failure.
+    // _SH_DENYNO shares both reading and writing with every other
+    // program, the host application included; nothing is locked.
+    if (_sopen_s(&fd, path, _O_RDWR | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0) != 0)
+        return false;
+    *handle = fd;
+    return true;
+}
+
+bool file_seek(int handle, std::uint64_t position)
+{
+    if (position > static_cast<std::uint64_t>(LLONG_MAX))
+        return false;
+    __int64 wanted = static_cast<__int64>(position);
+
+    return _lseeki64(handle, wanted, SEEK_SET) == wanted;
+}
+
+long long file_read(int handle, void *buffer, std::size_t size)
+{
+    // _read takes an unsigned int count; a shorter read is allowed.
+    unsigned int count = size > INT_MAX ? INT_MAX : static_cast<unsigned int>(size);
+
+    return _read(handle, buffer, count);
+}
+
+bool file_write_at(int handle, std::uint64_t position, const void *data, std::size_t size)
+{
+    // Records are a few hundred bytes; anything _write cannot take whole
+    // is refused rather than split into several writes.
+    if (size > INT_MAX || !file_seek(handle, position))
+        return false;
+    int put = _write(handle, data, static_cast<unsigned int>(size));
+
+    return put >= 0 && static_cast<std::size_t>(put) == size;
+}
+
+void file_close(int handle)
+{
+    _close(handle);
+}
+
+// Text mode on purpose: the usage line and the banner end in CR LF, the
+// line end of every Windows text stream and of the DOS programs the
+// files come from, so the operator's console, a redirected log or a
+// batch file's "for /f" reads them as lines. Text mode changes no other
+// byte on output; only a line feed inside an argument named in a message,
+// which no Windows file name can hold, would come out as CR LF too.
+void prepare_standard_output(std::FILE *out)
+{
+    int fd = _fileno(out);
+
+    _setmode(fd, _O_TEXT);
+    if (_isatty(fd))
+        std::setvbuf(out, nullptr, _IONBF, 0);
+}

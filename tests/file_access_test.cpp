@@ -1,0 +1,77 @@
+// What a whole run relies on from the host's file access, checked on the
+// built tool: records travel as raw bytes, CR, LF and Ctrl-Z included
+// (a Windows text-mode handle would rewrite them and stop a read at
+// Ctrl-Z), and the files open while another program holds them open
+// for reading and writing (a Windows share mode that denies anything
+// would refuse them).
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "support/conf_fixture.hpp"
+#include "support/process.hpp"
+#include "support/scratch.hpp"
+
+namespace {
+
+const std::string banner = std::string("VANTORIS 1.01") + tool_line_end;
+
+class host_files : public conf_fixture {
+protected:
+    void SetUp() override
+    {
+        conf_fixture::SetUp();
+        before = {conf_data_image(548, 2), ext_image(2)};
+        // Template conf 1 carries every byte value where the tool copies
+        // bytes unchanged, and a DOS text run of CR LF and Ctrl-Z.
+        for (std::size_t i = 59; i < 548; i++)
+            before.data[2 + 548 + i] = static_cast<char>(i - 59);
+        put_field(&before.data, 2 + 548 + 14, 13, "\r\n\x1a\r\r\n\n\x1a\x1a\r");
+        for (std::size_t i = 0; i < 208; i++)
+            before.ext[256 + i] = i % 2 == 0 ? "\r\n\x1a"[i % 3] : static_cast<char>(255 - i);
+        set_template_path(&before.data, 1, "C:\\CONFS\\1");
+        lay_out(before, "FIRST\r\nSECOND\r\n\x1a");
+    }
+
+    // The run every test makes: template 1, confs 2 and 3, with every
+    // byte of both files checked afterwards.
+    void run_and_check()
+    {
+        process_result result = run_tool({data_path, ext_path, list_path, "1", "2"});
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.out, banner + "2 3 ");
+        conf_files expected = before;
+        expect_conf(&expected, before, 1, 2, "FIRST", "C:\\CONFS\\2");
+        expect_conf(&expected, before, 1, 3, "SECOND", "C:\\CONFS\\3");
+        expect_files(expected);
+    }
+
+    conf_files before;
+};
+
+TEST_F(host_files, records_are_copied_as_raw_bytes)
+{
+    run_and_check();
+}
+
+TEST_F(host_files, files_held_open_by_another_program_are_opened_and_left_unlocked)
+{
+    std::FILE *held[] = {std::fopen(data_path.c_str(), "r+b"), std::fopen(ext_path.c_str(), "r+b"),
+                         std::fopen(list_path.c_str(), "r+b")};
+    for (std::FILE *file : held)
+        ASSERT_NE(file, nullptr);
+
+    run_and_check();
+
+    // The other program goes on reading and writing through its handles.
+    for (std::FILE *file : held) {
+        char first = 0;
+        EXPECT_EQ(std::fread(&first, 1, 1, file), 1u);
+        EXPECT_EQ(std::fseek(file, 0, SEEK_SET), 0);
+        EXPECT_EQ(std::fwrite(&first, 1, 1, file), 1u);
+        EXPECT_EQ(std::fclose(file), 0);
+    }
+    EXPECT_EQ(read_bytes(list_path), "FIRST\r\nSECOND\r\n\x1a");
+}
+
+} // namespace

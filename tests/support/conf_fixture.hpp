@@ -1,0 +1,39 @@
+// A test on real conf files: a fresh scratch folder holding the conf
+// data file, the extension file and the conf list, removed afterwards.
+#ifndef VANTORIS_TESTS_CONF_FIXTURE_HPP
+#define VANTORIS_TESTS_CONF_FIXTURE_HPP
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "support/conf_model.hpp"
+#include "support/scratch.hpp"
+
+class conf_fixture : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = make_scratch_dir();
+        data_path = dir + "/cnames.@@@";
+        ext_path = dir + "/cnames.add";
+        list_path = dir + "/conflist";
+    }
+    void TearDown() override { remove_tree(dir); }
+
+    void lay_out(const conf_files &files, const bytes &list)
+    {
+        write_bytes(data_path, files.data);
+        write_bytes(ext_path, files.ext);
+        write_bytes(list_path, list);
+    }
+
+    void expect_files(const conf_files &files)
+    {
+        EXPECT_EQ(read_bytes(data_path), files.data) << "conf data file";
+        EXPECT_EQ(read_bytes(ext_path), files.ext) << "conf extension file";
+    }
+
+    std::string dir, data_path, ext_path, list_path;
+};
+
+#endif
