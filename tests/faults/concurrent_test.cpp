@@ -104,9 +104,7 @@ TEST_F(shared_files, other_processes_locks_neither_block_nor_fail_the_tool)
     EXPECT_EQ(read_bytes(launch.out_path), out);
     EXPECT_EQ(read_bytes(launch.err_path), "");
     conf_files made = after(names, names.size());
-    conf_files now = files_now();
-    EXPECT_EQ(now.data, made.data);
-    EXPECT_EQ(now.ext, made.ext);
+    expect_files(made);
 }
 
 // A conf list fed through a FIFO, a piece at a time. The tool holds its
@@ -216,9 +214,7 @@ TEST_F(shared_files, records_another_process_writes_meanwhile_stay_as_written)
     put_other_conf(&made, 3, 'c');
     put_other_conf(&made, 20, 'b');
     put_other_conf(&made, 21, 'd');
-    conf_files now = files_now();
-    EXPECT_EQ(now.data, made.data);
-    EXPECT_EQ(now.ext, made.ext);
+    expect_files(made);
 }
 
 // Every byte of now is newer's or older's (zero beyond older's end), and
@@ -315,12 +311,11 @@ TEST_P(killed, leaves_every_reported_conf_whole_and_nothing_else_changed)
     for (std::size_t i = 0; i < confs.size(); i++)
         ASSERT_EQ(confs[i], first_conf + static_cast<std::int64_t>(i));
     conf_files all = after(names, confs.size());
-    conf_files now = files_now();
     if (c.when == kill_when::waiting_for_the_list) {
         EXPECT_EQ(confs.size(), 30u);
-        EXPECT_EQ(now.data, all.data);
-        EXPECT_EQ(now.ext, all.ext);
+        expect_files(all);
     } else {
+        conf_files now = files_now();
         // The last conf reported may have been on its way to the files.
         conf_files but_last = after(names, confs.empty() ? 0 : confs.size() - 1);
         expect_between(now.data, but_last.data, all.data, "conf data file");

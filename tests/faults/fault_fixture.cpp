@@ -62,19 +62,11 @@ std::vector<std::int64_t> reported_confs(const std::string &out)
 void fault_test::SetUp()
 {
     ASSERT_FALSE(tool_path.empty()) << "run the tests with --tool=PATH";
-    dir = make_scratch_dir();
-    data_path = dir + "/cnames.@@@";
-    ext_path = dir + "/cnames.add";
-    list_path = dir + "/conflist";
+    conf_fixture::SetUp();
     before = {conf_data_image(548, 10), ext_image(10)};
     set_template_path(&before.data, template_conf, conf_path(template_conf));
     write_bytes(data_path, before.data);
     write_bytes(ext_path, before.ext);
-}
-
-void fault_test::TearDown()
-{
-    remove_tree(dir);
 }
 
 std::vector<std::string> fault_test::args(const std::string &list) const

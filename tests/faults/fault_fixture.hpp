@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/conf_fixture.hpp"
 #include "support/conf_model.hpp"
 #include "support/scratch.hpp"
 
@@ -34,10 +35,9 @@ bool wait_until(const std::function<bool()> &done,
 // that stand there whole, each followed by its space.
 std::vector<std::int64_t> reported_confs(const std::string &out);
 
-class fault_test : public testing::Test {
+class fault_test : public conf_fixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The five arguments, with list as the conf list.
     std::vector<std::string> args(const std::string &list) const;
@@ -48,7 +48,6 @@ protected:
 
     conf_files files_now() const;
 
-    std::string dir, data_path, ext_path, list_path;
     conf_files before;
 };
 

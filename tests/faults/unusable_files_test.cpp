@@ -69,9 +69,7 @@ TEST_P(unusable, is_refused_with_nothing_written)
     EXPECT_EQ(exit_status_of(status), 1) << "-1: the tool blocked and was killed";
     EXPECT_EQ(read_bytes(launch.out_path), banner + c.message + odd);
     EXPECT_EQ(read_bytes(launch.err_path), "");
-    conf_files now = files_now();
-    EXPECT_EQ(now.data, before.data);
-    EXPECT_EQ(now.ext, before.ext);
+    expect_files(before);
     if (fifo >= 0) {
         char left;
         EXPECT_EQ(read(fifo, &left, 1), -1) << "the tool wrote into the FIFO";
@@ -123,18 +121,14 @@ TEST_P(list_permission, decides_whether_the_list_opens)
     launch.ordinary_user = true;
     int status = wait_tool(start_tool(launch));
 
-    conf_files now = files_now();
     if (c.refused) {
         EXPECT_EQ(exit_status_of(status), 1);
         EXPECT_EQ(read_bytes(launch.out_path), banner + "Unable to open " + list_path);
-        EXPECT_EQ(now.data, before.data);
-        EXPECT_EQ(now.ext, before.ext);
+        expect_files(before);
     } else {
         EXPECT_EQ(exit_status_of(status), 0);
         EXPECT_EQ(read_bytes(launch.out_path), banner + "10 11 ");
-        conf_files made = after(names, 2);
-        EXPECT_EQ(now.data, made.data);
-        EXPECT_EQ(now.ext, made.ext);
+        expect_files(after(names, 2));
     }
     EXPECT_EQ(read_bytes(launch.err_path), "");
 }
