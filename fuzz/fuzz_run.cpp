@@ -37,10 +37,21 @@ struct number_text {
     std::int64_t value;
 };
 const number_text odd_numbers[] = {
-    {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"2147483648", not_a_number},
-    {"-2147483649", not_a_number}, {"99999999999999999999", not_a_number},
-    {"7837531", 7837531}, {"16777215", 16777215}, {"16777216", 16777216},
-    {" \t+3", 3}, {"-0", 0}, {"0x1F", 0}, {"", 0}, {"abc", 0}, {"- 5", 0}, {"007", 7},
+    {"2147483647", INT32_MAX},
+    {"-2147483648", INT32_MIN},
+    {"2147483648", not_a_number},
+    {"-2147483649", not_a_number},
+    {"99999999999999999999", not_a_number},
+    {"7837531", 7837531},
+    {"16777215", 16777215},
+    {"16777216", 16777216},
+    {" \t+3", 3},
+    {"-0", 0},
+    {"0x1F", 0},
+    {"", 0},
+    {"abc", 0},
+    {"- 5", 0},
+    {"007", 7},
     {"12abc", 12},
 };
 constexpr std::size_t odd_count = sizeof odd_numbers / sizeof odd_numbers[0];
@@ -72,7 +83,8 @@ struct scratch {
 scratch make_scratch()
 {
     const char *temporary = std::getenv("TMPDIR");
-    std::string name = std::string(temporary != nullptr ? temporary : "/tmp") + "/vantoris-fuzz-XXXXXX";
+    std::string name =
+        std::string(temporary != nullptr ? temporary : "/tmp") + "/vantoris-fuzz-XXXXXX";
     FUZZ_REQUIRE(mkdtemp(&name[0]) != nullptr);
     scratch s;
     s.dir = name;
@@ -133,7 +145,8 @@ std::size_t image_size(input *in, std::size_t whole)
 {
     int delta = take(in);
     if (delta < 128)
-        return whole > static_cast<std::size_t>(delta) ? whole - static_cast<std::size_t>(delta) : 0;
+        return whole > static_cast<std::size_t>(delta) ? whole - static_cast<std::size_t>(delta)
+                                                       : 0;
     return whole + static_cast<std::size_t>(delta - 128);
 }
 
@@ -226,8 +239,8 @@ std::uint64_t ext_position(std::int64_t conf)
 // Every byte outside the records at first, first + step, ... (count of
 // them, size bytes each) is as before, or a zero in a gap the file grew
 // over; the file never shrinks and grows no further than the last record.
-void check_outside(const bytes &before, const bytes &after, std::uint64_t first,
-                   std::uint64_t step, std::size_t count, std::size_t size)
+void check_outside(const bytes &before, const bytes &after, std::uint64_t first, std::uint64_t step,
+                   std::size_t count, std::size_t size)
 {
     std::uint64_t last_end = first + (count - 1) * step + size;
     FUZZ_REQUIRE(after.size() >= before.size());
@@ -283,8 +296,8 @@ void check_run(const setup &s, const std::string &out, run_status status)
     std::string rest;
     std::vector<std::int64_t> confs = reported_confs(out, &rest);
 
-    std::vector<reference_name> names = reference_conf_names(
-        reinterpret_cast<const unsigned char *>(s.list.data()), s.list.size());
+    std::vector<reference_name> names =
+        reference_conf_names(reinterpret_cast<const unsigned char *>(s.list.data()), s.list.size());
     FUZZ_REQUIRE(confs.size() <= names.size());
     if (status == run_status::done) {
         FUZZ_REQUIRE(rest.empty() && confs.size() == names.size());

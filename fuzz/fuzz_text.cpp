@@ -35,7 +35,8 @@ void split_into(const std::vector<char> &path, part parts[4], unsigned mask)
 // the bytes behind its NUL are as they were.
 std::string text_of(const part &p)
 {
-    const char *end = static_cast<const char *>(std::memchr(p.buffer.data(), '\0', p.buffer.size()));
+    const char *end =
+        static_cast<const char *>(std::memchr(p.buffer.data(), '\0', p.buffer.size()));
     FUZZ_REQUIRE(end != nullptr);
     for (const char *c = end + 1; c < p.buffer.data() + p.buffer.size(); c++)
         FUZZ_REQUIRE(*c == untouched);

@@ -46,8 +46,7 @@ lock_holder hold_locks(const std::vector<std::string> &paths)
         char byte = 'r';
         if (write(ready[1], &byte, 1) != 1)
             _exit(1);
-        while (read(release[0], &byte, 1) != 0) {
-        }
+        while (read(release[0], &byte, 1) != 0) {}
         _exit(0);
     }
     close(ready[1]);
@@ -67,9 +66,9 @@ bool locked_by(const std::string &path, pid_t holder)
     struct flock probe = {};
     probe.l_type = F_WRLCK;
     probe.l_whence = SEEK_SET;
-    bool locked = handle >= 0 && fcntl(handle, F_GETLK, &probe) == 0 &&
-                  probe.l_type == F_WRLCK && probe.l_pid == holder &&
-                  flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    bool locked = handle >= 0 && fcntl(handle, F_GETLK, &probe) == 0 && probe.l_type == F_WRLCK &&
+                  probe.l_pid == holder && flock(handle, LOCK_EX | LOCK_NB) != 0 &&
+                  errno == EWOULDBLOCK;
     close(handle);
     return locked;
 }
@@ -135,8 +134,8 @@ void feed(list_feed *f, std::size_t size)
 }
 
 // Conf n's two records in the files as they are now, against want.
-bool conf_written(const std::string &data_path, const std::string &ext_path,
-                  const conf_files &want, std::int64_t conf)
+bool conf_written(const std::string &data_path, const std::string &ext_path, const conf_files &want,
+                  std::int64_t conf)
 {
     std::size_t at = 2 + static_cast<std::size_t>(conf) * 548;
     std::size_t ext_at = static_cast<std::size_t>(conf) * 256;

@@ -75,7 +75,6 @@ TEST_P(write_fails, stops_with_unable_to_write_and_keeps_earlier_confs)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(faults, write_fails, testing::ValuesIn(write_failures),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(faults, write_fails, testing::ValuesIn(write_failures), case_name());
 
 } // namespace
