@@ -193,7 +193,7 @@ TEST_F(shared_files, records_another_process_writes_meanwhile_stay_as_written)
     std::int64_t last = first_conf - 1;
     bool in_step = true;
     for (int phase = 0; phase < 3 && in_step; phase++) {
-        feed(&f, 2 * 10); // two names of 8 bytes and CR LF
+        feed(&f, std::size_t{2} * 10); // two names of 8 bytes and CR LF
         last += 2;
         in_step = wait_until([&] { return conf_written(data_path, ext_path, made, last); });
         for (const other_write &w : after_two[phase])
@@ -272,14 +272,14 @@ TEST_P(killed, leaves_every_reported_conf_whole_and_nothing_else_changed)
     };
     auto feed_until = [&](std::size_t confs) {
         return wait_until([&] {
-            feed(&f, 4 * 10);
+            feed(&f, std::size_t{4} * 10);
             return reported() >= confs;
         });
     };
     bool ready = false;
     switch (c.when) {
     case kill_when::waiting_for_the_list: {
-        feed(&f, 30 * 10); // 30 names, then nothing
+        feed(&f, std::size_t{30} * 10); // 30 names, then nothing
         conf_files made = after(names, 30);
         ready = wait_until([&] { return conf_written(data_path, ext_path, made, 39); });
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -292,7 +292,7 @@ TEST_P(killed, leaves_every_reported_conf_whole_and_nothing_else_changed)
         ready = feed_until(1);
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
         while (std::chrono::steady_clock::now() < end) {
-            feed(&f, 4 * 10);
+            feed(&f, std::size_t{4} * 10);
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
         break;

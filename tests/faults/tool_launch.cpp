@@ -47,7 +47,7 @@ constexpr uid_t ordinary_id = 65534;
 // ptrace takes its address and data words as pointers.
 void *as_data(long value)
 {
-    return reinterpret_cast<void *>(value);
+    return reinterpret_cast<void *>(value); // NOLINT(performance-no-int-to-ptr): ptrace's own ABI
 }
 
 bool is_write_of(pid_t pid, std::size_t size)

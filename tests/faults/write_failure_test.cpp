@@ -40,8 +40,8 @@ TEST_P(write_fails, stops_with_unable_to_write_and_keeps_earlier_confs)
     write_bytes(list_path, list_text(names));
     // Conf 12, the third new conf: conf record at 2 + 12 * 548, extension
     // record at 12 * 256, both at the ends of their files.
-    const std::size_t data_at = 2 + 12 * 548;
-    const std::size_t ext_at = 12 * 256;
+    const std::size_t data_at = 2 + std::size_t{12} * 548;
+    const std::size_t ext_at = std::size_t{12} * 256;
 
     tool_launch launch;
     launch.args = args(list_path);
