@@ -31,13 +31,3 @@ io_status read_conf_record(int handle, std::int64_t conf, std::uint16_t record_l
         return io_status::seek_failed;
     return read_record_at(handle, position, record, conf_record_size);
 }
-
-io_status write_conf_record(int handle, std::int64_t conf, std::uint16_t record_length,
-                            const unsigned char record[conf_record_size])
-{
-    std::uint64_t position;
-
-    if (!conf_record_position(conf, record_length, &position))
-        return io_status::write_failed;
-    return write_record_at(handle, position, record, conf_record_size);
-}

@@ -19,13 +19,3 @@ io_status read_ext_record(int handle, std::int64_t conf, unsigned char record[ex
         return io_status::seek_failed;
     return read_record_at(handle, position, record, ext_record_size);
 }
-
-io_status write_ext_record(int handle, std::int64_t conf,
-                           const unsigned char record[ext_record_size])
-{
-    std::uint64_t position;
-
-    if (!ext_record_position(conf, &position))
-        return io_status::write_failed;
-    return write_record_at(handle, position, record, ext_record_size);
-}

@@ -1,5 +1,7 @@
 #include "conffiles/conf_list.hpp"
 
+#include <cstring>
+
 #include "conffiles/file_access.hpp"
 #include "text/trim.hpp"
 
@@ -49,10 +51,41 @@ bool refill(conf_list *list, bool *failed)
     return true;
 }
 
+// Most lines lie wholly in the block and hold no NUL, Ctrl-Z or CR but
+// the one before their line feed. Such a line needs none of the
+// byte-by-byte rules: it is taken in one piece and trimmed at both ends.
+// Scanning it byte by byte, branching on letters and blanks, was the
+// largest cost per conf outside the two record writes.
+bool take_plain_line(conf_list *list, line_scan *scan, conf_name *name)
+{
+    const unsigned char *start = list->block + list->block_next;
+    const void *found = std::memchr(start, line_feed, list->block_length - list->block_next);
+    if (found == nullptr)
+        return false;
+    std::size_t size = static_cast<std::size_t>(static_cast<const unsigned char *>(found) - start);
+    std::size_t end = size > 0 && start[size - 1] == carriage_return ? size - 1 : size;
+    for (std::size_t i = 0; i < end; i++)
+        if (start[i] == 0 || start[i] == carriage_return || start[i] == end_of_data)
+            return false; // left to the byte-by-byte rules
+
+    std::size_t first = 0;
+    while (first < end && is_space_byte(start[first]))
+        first++;
+    while (end > first && is_space_byte(start[end - 1]))
+        end--;
+    std::size_t length = end - first;
+    std::memcpy(name->text, start + first, length < conf_name_kept ? length : conf_name_kept);
+    scan->length = length;
+    list->block_next += size + 1;
+    return true;
+}
+
 // Scans one line into name. False when the data ended (or failed) with
 // no name pending; a last line without a line feed still counts.
 bool scan_line(conf_list *list, line_scan *scan, conf_name *name, bool *failed)
 {
+    if (take_plain_line(list, scan, name))
+        return true;
     for (;;) {
         if (list->block_next == list->block_length && !refill(list, failed))
             return scan->length > 0 && !*failed;

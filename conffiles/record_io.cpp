@@ -24,11 +24,3 @@ io_status read_record_at(int handle, std::uint64_t position, unsigned char *reco
         return io_status::seek_failed;
     return read_exactly(handle, record, size);
 }
-
-io_status write_record_at(int handle, std::uint64_t position, const unsigned char *record,
-                          std::size_t size)
-{
-    if (!file_write_at(handle, position, record, size))
-        return io_status::write_failed;
-    return io_status::ok;
-}

@@ -78,14 +78,14 @@ void set_name(run_state *run)
 // written the extension record is not written either.
 run_status make_conf(run_state *run, std::int64_t conf)
 {
-    char number[decimal_size];
+    char number[decimal_size]; // formatted once, for the progress output and the path
     std::size_t digits = format_conf_number(conf, number);
 
     if (!can_make(run, conf, digits)) {
         print_cannot_make(run->out, conf);
         return run_status::failed;
     }
-    print_progress(run->out, conf);
+    print_progress(run->out, number, digits);
     set_path(run, number, digits);
     set_name(run);
     if (write_conf_record(run->data_file, conf, run->record_length, run->conf_record) !=

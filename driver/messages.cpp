@@ -1,5 +1,7 @@
 #include "driver/messages.hpp"
 
+#include <cstring>
+
 #include "driver/conf_number.hpp"
 #include "driver/run_state.hpp"
 
@@ -35,13 +37,13 @@ void print_cannot_make(std::FILE *out, std::int64_t conf)
     print_message(out, cannot_make, number);
 }
 
-void print_progress(std::FILE *out, std::int64_t conf)
+void print_progress(std::FILE *out, const char *number, std::size_t digits)
 {
     char text[decimal_size + 1];
-    std::size_t length = format_conf_number(conf, text);
 
-    text[length++] = ' ';
-    std::fwrite(text, 1, length, out); // one piece, so a terminal sees it whole
+    std::memcpy(text, number, digits);
+    text[digits] = ' ';
+    std::fwrite(text, 1, digits + 1, out); // one piece, so a terminal sees it whole
 }
 
 run_status fail(run_state *run, const char *message, const char *argument)

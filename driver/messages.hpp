@@ -3,6 +3,7 @@
 #ifndef VANTORIS_DRIVER_MESSAGES_HPP
 #define VANTORIS_DRIVER_MESSAGES_HPP
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -25,7 +26,7 @@ void print_message(std::FILE *out, const char *message, const char *argument);
 // "Unable to make conf %d".
 void print_cannot_make(std::FILE *out, std::int64_t conf);
 
-// Conf n's progress output: its number and one space.
-void print_progress(std::FILE *out, std::int64_t conf);
+// A conf's progress output: its number, in decimal, and one space.
+void print_progress(std::FILE *out, const char *number, std::size_t digits);
 
 #endif
