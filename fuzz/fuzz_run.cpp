@@ -20,12 +20,12 @@
 #include "driver/run.hpp"
 #include "fuzz_check.hpp"
 #include "reference_list.hpp"
+#include "support/progress.hpp"
+#include "support/scratch.hpp"
 #include "text/split_path.hpp"
 #include "text/trim.hpp"
 
 namespace {
-
-using bytes = std::string;
 
 constexpr std::int64_t not_a_number = INT64_MAX; // outside the 32-bit range
 const std::string banner = "VANTORIS 1.01\n";
@@ -118,28 +118,6 @@ void remove_scratch()
     rmdir(s.dir.c_str());
 }
 
-void write_file(const std::string &path, const bytes &image)
-{
-    int handle = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    FUZZ_REQUIRE(handle >= 0);
-    FUZZ_REQUIRE(write(handle, image.data(), image.size()) == static_cast<ssize_t>(image.size()));
-    close(handle);
-}
-
-bytes read_file(const std::string &path)
-{
-    bytes image;
-    char block[65536];
-    int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    FUZZ_REQUIRE(handle >= 0);
-    for (ssize_t got; (got = read(handle, block, sizeof block)) != 0;) {
-        FUZZ_REQUIRE(got > 0);
-        image.append(block, static_cast<std::size_t>(got));
-    }
-    close(handle);
-    return image;
-}
-
 // A size near whole records, some bytes short or over.
 std::size_t image_size(input *in, std::size_t whole)
 {
@@ -204,26 +182,6 @@ setup build_setup(input *in)
     s.ext_path = broken == 6 ? files.folder : files.ext;
     s.list_path = broken == 7 ? files.missing : files.list;
     return s;
-}
-
-// The progress numbers after the banner; *rest gets what follows them.
-std::vector<std::int64_t> reported_confs(const std::string &out, std::string *rest)
-{
-    FUZZ_REQUIRE(out.compare(0, banner.size(), banner) == 0);
-    std::vector<std::int64_t> confs;
-    std::size_t at = banner.size();
-    for (;;) {
-        std::size_t end = at + (at < out.size() && out[at] == '-');
-        std::size_t digits = end;
-        while (end < out.size() && out[end] >= '0' && out[end] <= '9')
-            end++;
-        if (end == digits || end >= out.size() || out[end] != ' ')
-            break;
-        confs.push_back(std::strtoll(out.c_str() + at, nullptr, 10));
-        at = end + 1;
-    }
-    *rest = out.substr(at);
-    return confs;
 }
 
 std::uint64_t data_position(const setup &s, std::int64_t conf)
@@ -291,10 +249,11 @@ void check_conf(const setup &s, const bytes &data, const bytes &ext, std::int64_
 
 void check_run(const setup &s, const std::string &out, run_status status)
 {
-    bytes data = read_file(scratch_files().data);
-    bytes ext = read_file(scratch_files().ext);
+    bytes data = read_bytes(scratch_files().data);
+    bytes ext = read_bytes(scratch_files().ext);
+    FUZZ_REQUIRE(out.compare(0, banner.size(), banner) == 0);
     std::string rest;
-    std::vector<std::int64_t> confs = reported_confs(out, &rest);
+    std::vector<std::int64_t> confs = reported_confs(out, banner, &rest);
 
     std::vector<reference_name> names =
         reference_conf_names(reinterpret_cast<const unsigned char *>(s.list.data()), s.list.size());
@@ -354,9 +313,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     input in = {data, size, 0};
     setup s = build_setup(&in);
     const scratch &files = scratch_files();
-    write_file(files.data, s.data);
-    write_file(files.ext, s.ext);
-    write_file(files.list, s.list);
+    write_bytes(files.data, s.data);
+    write_bytes(files.ext, s.ext);
+    write_bytes(files.list, s.list);
 
     FUZZ_REQUIRE(std::fseek(out, 0, SEEK_SET) == 0 && ftruncate(fileno(out), 0) == 0);
     const char *argv[] = {s.data_path.c_str(), s.ext_path.c_str(), s.list_path.c_str(),

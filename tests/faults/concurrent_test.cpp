@@ -268,7 +268,7 @@ TEST_P(killed, leaves_every_reported_conf_whole_and_nothing_else_changed)
     std::string out;
     auto reported = [&] {
         read_terminal(term.master, &out);
-        return reported_confs(out).size();
+        return reported_confs(out, banner).size();
     };
     auto feed_until = [&](std::size_t confs) {
         return wait_until([&] {
@@ -306,7 +306,7 @@ TEST_P(killed, leaves_every_reported_conf_whole_and_nothing_else_changed)
     ASSERT_TRUE(ready) << "the tool did not get going: " << out;
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended before the kill";
 
-    std::vector<std::int64_t> confs = reported_confs(out);
+    std::vector<std::int64_t> confs = reported_confs(out, banner);
     for (std::size_t i = 0; i < confs.size(); i++)
         ASSERT_EQ(confs[i], first_conf + static_cast<std::int64_t>(i));
     conf_files all = after(names, confs.size());

@@ -42,23 +42,6 @@ bool wait_until(const std::function<bool()> &done, std::chrono::milliseconds dea
     return true;
 }
 
-std::vector<std::int64_t> reported_confs(const std::string &out)
-{
-    std::vector<std::int64_t> confs;
-    if (out.compare(0, banner.size(), banner) != 0)
-        return confs;
-    std::size_t at = banner.size();
-    for (;;) {
-        std::size_t end = at;
-        while (end < out.size() && out[end] >= '0' && out[end] <= '9')
-            end++;
-        if (end == at || end == out.size() || out[end] != ' ')
-            return confs;
-        confs.push_back(std::stoll(out.substr(at, end - at)));
-        at = end + 1;
-    }
-}
-
 void fault_test::SetUp()
 {
     ASSERT_FALSE(tool_path.empty()) << "run the tests with --tool=PATH";

@@ -12,6 +12,7 @@
 
 #include "support/conf_fixture.hpp"
 #include "support/conf_model.hpp"
+#include "support/progress.hpp"
 #include "support/scratch.hpp"
 
 extern const std::string banner;
@@ -30,10 +31,6 @@ std::string conf_path(std::int64_t conf);
 // Polls until done() holds; false when the deadline passes first.
 bool wait_until(const std::function<bool()> &done,
                 std::chrono::milliseconds deadline = std::chrono::seconds(60));
-
-// The confs reported in the tool's output after the banner: the numbers
-// that stand there whole, each followed by its space.
-std::vector<std::int64_t> reported_confs(const std::string &out);
 
 class fault_test : public conf_fixture {
 protected:
