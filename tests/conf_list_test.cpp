@@ -1,6 +1,7 @@
 // Reading conf names from a DOS text list.
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "conffiles/conf_list.hpp"
@@ -77,6 +78,10 @@ const list_case list_cases[] = {
     {"ctrl_z_ends_data", "abc\032def\r\ng\n", {whole("abc")}},
     {"ctrl_z_first", "\032abc\n", {}},
     {"ctrl_z_after_lf", "abc\n\032def\n", {whole("abc")}},
+    // The data ends for good, not just the block the Ctrl-Z was in.
+    {"ctrl_z_ends_data_for_good",
+     "abc\032" + std::string(list_block_size, 'd') + "\nlater\n",
+     {whole("abc")}},
     {"nul_cuts_the_line", bytes("ab\0cd\nef\n", 9), {whole("ab"), whole("ef")}},
     {"nul_first_is_blank", bytes("\0ab\nc\n", 6), {whole("c")}},
     {"nul_then_spaces_then_text", bytes("  x  \0  y\n", 10), {whole("x")}},
@@ -103,17 +108,45 @@ const list_case list_cases[] = {
      {{std::string(60, 'q'), 1500}, whole("z")}},
 };
 
-class conf_list_table : public testing::TestWithParam<list_case> {};
+// Where a case's bytes stand in the file. The first line of a file and a
+// line that crosses the end of a 512-byte read block are taken apart
+// differently from a line that lies whole inside a block, so each case
+// runs in all three places: as it is, behind one plain line, and with its
+// first byte three bytes before the end of the first block.
+struct placement {
+    const char *name;
+    bytes lead; // the whole lines in front of the case's bytes
+    std::vector<read_name> lead_names;
+};
+
+const placement placements[] = {
+    {"first", "", {}},
+    {"behind_a_plain_line", "PLAIN LINE\r\n", {whole("PLAIN LINE")}},
+    {"across_the_block_end",
+     std::string(list_block_size - 4, 'p') + "\n",
+     {{std::string(conf_name_kept, 'p'), list_block_size - 4}}},
+};
+
+class conf_list_table : public testing::TestWithParam<std::tuple<list_case, placement>> {};
 
 TEST_P(conf_list_table, gives_the_names_in_order)
 {
-    const list_case &c = GetParam();
+    const list_case &c = std::get<0>(GetParam());
+    const placement &where = std::get<1>(GetParam());
+    std::vector<read_name> expected = where.lead_names;
+    expected.insert(expected.end(), c.expected.begin(), c.expected.end());
     list_status last;
-    EXPECT_EQ(read_all(c.content, &last), c.expected);
+    EXPECT_EQ(read_all(where.lead + c.content, &last), expected);
     EXPECT_EQ(last, list_status::end);
 }
 
-INSTANTIATE_TEST_SUITE_P(conffiles, conf_list_table, testing::ValuesIn(list_cases), case_name());
+INSTANTIATE_TEST_SUITE_P(conffiles, conf_list_table,
+                         testing::Combine(testing::ValuesIn(list_cases),
+                                          testing::ValuesIn(placements)),
+                         [](const testing::TestParamInfo<conf_list_table::ParamType> &row) {
+                             return std::string(std::get<0>(row.param).name) + "_" +
+                                    std::get<1>(row.param).name;
+                         });
 
 TEST(conf_list, names_across_many_blocks_keep_their_order)
 {
