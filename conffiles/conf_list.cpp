@@ -11,28 +11,37 @@ constexpr unsigned char carriage_return = 0x0D;
 constexpr unsigned char line_feed = 0x0A;
 constexpr unsigned char end_of_data = 0x1A; // Ctrl-Z
 
-// One line as it is taken apart, byte by byte.
+// One line as it is taken apart; a line may span several blocks.
 struct line_scan {
-    bool text_ended;      // a NUL was seen: the rest of the line is dropped
-    std::uint64_t taken;  // bytes of the name so far, trailing blanks included
-    std::uint64_t length; // bytes up to the last non-whitespace byte
+    bool text_ended;     // a NUL was seen: the rest of the line is dropped
+    bool text_past_kept; // text (not only whitespace) came after the kept bytes
+    std::size_t taken;   // bytes of the name so far, leading whitespace passed over
 };
 
-void take_byte(line_scan *scan, conf_name *name, unsigned char byte)
+// The text rules, for the bytes of one line up to its line feed or the
+// end of the block: every CR goes, a Ctrl-Z ends the data, a NUL ends the
+// line's text, and leading whitespace is passed over. False when a
+// Ctrl-Z ended the data.
+bool take_span(line_scan *scan, conf_name *name, const unsigned char *span, std::size_t size)
 {
-    if (scan->text_ended)
-        return;
-    if (byte == 0) {
-        scan->text_ended = true;
-        return;
+    for (std::size_t i = 0; i < size; i++) {
+        unsigned char byte = span[i];
+        if (byte == carriage_return)
+            continue;
+        if (byte == end_of_data)
+            return false;
+        if (scan->text_ended)
+            continue;
+        if (byte == 0) {
+            scan->text_ended = true;
+        } else if (scan->taken < conf_name_kept) {
+            if (scan->taken > 0 || !is_space_byte(byte))
+                name->text[scan->taken++] = static_cast<char>(byte);
+        } else if (!is_space_byte(byte)) {
+            scan->text_past_kept = true;
+        }
     }
-    if (scan->taken == 0 && is_space_byte(byte))
-        return; // leading whitespace
-    if (scan->taken < conf_name_kept)
-        name->text[scan->taken] = static_cast<char>(byte);
-    scan->taken++;
-    if (!is_space_byte(byte))
-        scan->length = scan->taken;
+    return true;
 }
 
 // Refills the block; false at the end of the data or on a read error.
@@ -51,55 +60,26 @@ bool refill(conf_list *list, bool *failed)
     return true;
 }
 
-// Most lines lie wholly in the block and hold no NUL, Ctrl-Z or CR but
-// the one before their line feed. Such a line needs none of the
-// byte-by-byte rules: it is taken in one piece and trimmed at both ends.
-// Scanning it byte by byte, branching on letters and blanks, was the
-// largest cost per conf outside the two record writes.
-bool take_plain_line(conf_list *list, line_scan *scan, conf_name *name)
-{
-    const unsigned char *start = list->block + list->block_next;
-    const void *found = std::memchr(start, line_feed, list->block_length - list->block_next);
-    if (found == nullptr)
-        return false;
-    std::size_t size = static_cast<std::size_t>(static_cast<const unsigned char *>(found) - start);
-    std::size_t end = size > 0 && start[size - 1] == carriage_return ? size - 1 : size;
-    for (std::size_t i = 0; i < end; i++)
-        if (start[i] == 0 || start[i] == carriage_return || start[i] == end_of_data)
-            return false; // left to the byte-by-byte rules
-
-    std::size_t first = 0;
-    while (first < end && is_space_byte(start[first]))
-        first++;
-    while (end > first && is_space_byte(start[end - 1]))
-        end--;
-    std::size_t length = end - first;
-    std::memcpy(name->text, start + first, length < conf_name_kept ? length : conf_name_kept);
-    scan->length = length;
-    list->block_next += size + 1;
-    return true;
-}
-
-// Scans one line into name. False when the data ended (or failed) with
-// no name pending; a last line without a line feed still counts.
+// Takes one line into scan, block by block. False when the data ended
+// (or failed) with no name pending; a last line without a line feed
+// still counts.
 bool scan_line(conf_list *list, line_scan *scan, conf_name *name, bool *failed)
 {
-    if (take_plain_line(list, scan, name))
-        return true;
     for (;;) {
         if (list->block_next == list->block_length && !refill(list, failed))
-            return scan->length > 0 && !*failed;
-        unsigned char byte = list->block[list->block_next++];
-        if (byte == carriage_return)
-            continue;
-        if (byte == end_of_data) {
-            list->data_ended = true;
+            return scan->taken > 0 && !*failed;
+        const unsigned char *start = list->block + list->block_next;
+        std::size_t rest = list->block_length - list->block_next;
+        const auto *found = static_cast<const unsigned char *>(std::memchr(start, line_feed, rest));
+        std::size_t size = found == nullptr ? rest : static_cast<std::size_t>(found - start);
+        if (!take_span(scan, name, start, size)) {
+            list->data_ended = true; // for good: nothing after a Ctrl-Z is read
             list->block_next = list->block_length;
-            return scan->length > 0;
-        }
-        if (byte == line_feed)
             return true;
-        take_byte(scan, name, byte);
+        }
+        list->block_next += found == nullptr ? size : size + 1;
+        if (found != nullptr)
+            return true;
     }
 }
 
@@ -118,14 +98,15 @@ list_status read_conf_name(conf_list *list, conf_name *name)
     bool failed = false;
 
     for (;;) {
-        line_scan scan = {false, 0, 0};
+        line_scan scan = {false, false, 0};
         if (!scan_line(list, &scan, name, &failed))
             return failed ? list_status::read_error : list_status::end;
-        if (scan.length == 0)
-            continue; // blank line
-        std::uint64_t kept = scan.length < conf_name_kept ? scan.length : conf_name_kept;
-        name->text[kept] = '\0';
-        name->length = scan.length;
-        return list_status::name;
+        name->text[scan.taken] = '\0';
+        // Trailing whitespace is the name's end only when no text follows
+        // it beyond the kept bytes; otherwise it lies inside the name.
+        if (!scan.text_past_kept)
+            rtrim(name->text);
+        if (name->text[0] != '\0')
+            return list_status::name;
     }
 }

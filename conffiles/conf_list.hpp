@@ -7,7 +7,6 @@
 #define VANTORIS_CONFFILES_CONF_LIST_HPP
 
 #include <cstddef>
-#include <cstdint>
 
 constexpr std::size_t list_block_size = 512;
 constexpr std::size_t conf_name_kept = 60;
@@ -23,7 +22,6 @@ struct conf_list {
 
 struct conf_name {
     char text[conf_name_kept + 1]; // the name's first 60 bytes, then NUL
-    std::uint64_t length;          // the whole name's length, may exceed 60
 };
 
 enum class list_status { name, end, read_error };

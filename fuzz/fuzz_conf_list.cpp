@@ -28,14 +28,14 @@ void check_clean(const conf_name &name)
 {
     std::size_t kept = std::strlen(name.text);
     FUZZ_REQUIRE(kept > 0);
-    FUZZ_REQUIRE(kept == (name.length < conf_name_kept ? name.length : conf_name_kept));
+    FUZZ_REQUIRE(kept <= conf_name_kept);
     for (std::size_t i = 0; i < kept; i++) {
         unsigned char byte = static_cast<unsigned char>(name.text[i]);
         FUZZ_REQUIRE(byte != '\n' && byte != '\r' && byte != 0x1A);
     }
     FUZZ_REQUIRE(!is_space_byte(static_cast<unsigned char>(name.text[0])));
     // A longer name's first 60 bytes may end inside the name, at a space.
-    if (name.length <= conf_name_kept)
+    if (kept < conf_name_kept)
         FUZZ_REQUIRE(!is_space_byte(static_cast<unsigned char>(name.text[kept - 1])));
 }
 
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     conf_list list;
     conf_name name;
-    std::vector<reference_name> expected = reference_conf_names(data, size);
+    std::vector<std::string> expected = reference_conf_names(data, size);
     std::size_t count = 0;
 
     conf_list_start(&list, list_file(data, size));
@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_REQUIRE(got == list_status::name); // a regular file never fails
         check_clean(name);
         FUZZ_REQUIRE(count < expected.size());
-        FUZZ_REQUIRE(expected[count].kept == name.text);
-        FUZZ_REQUIRE(expected[count].length == name.length);
+        FUZZ_REQUIRE(expected[count] == name.text);
         count++;
     }
     FUZZ_REQUIRE(count == expected.size());

@@ -16,10 +16,10 @@ std::string dos_text(const unsigned char *data, std::size_t size)
 
 } // namespace
 
-std::vector<reference_name> reference_conf_names(const unsigned char *data, std::size_t size)
+std::vector<std::string> reference_conf_names(const unsigned char *data, std::size_t size)
 {
     std::string text = dos_text(data, size);
-    std::vector<reference_name> names;
+    std::vector<std::string> names;
     std::size_t start = 0;
 
     while (start < text.size()) {
@@ -32,7 +32,7 @@ std::vector<reference_name> reference_conf_names(const unsigned char *data, std:
         if (first != std::string::npos) {
             std::size_t last = line.find_last_not_of(whitespace);
             std::string name = line.substr(first, last - first + 1);
-            names.push_back({name.substr(0, 60), name.size()});
+            names.push_back(name.substr(0, 60)); // only the first 60 are kept
         }
         start = end + 1;
     }

@@ -4,15 +4,10 @@
 #define VANTORIS_FUZZ_REFERENCE_LIST_HPP
 
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-struct reference_name {
-    std::string kept;     // the first 60 bytes
-    std::uint64_t length; // the whole trimmed length
-};
-
-std::vector<reference_name> reference_conf_names(const unsigned char *data, std::size_t size);
+// The names' first 60 bytes, as the tool keeps them.
+std::vector<std::string> reference_conf_names(const unsigned char *data, std::size_t size);
 
 #endif

@@ -11,28 +11,8 @@
 
 namespace {
 
-struct read_name {
-    std::string kept;     // the bytes stored: the first 60
-    std::uint64_t length; // the whole name's length
-};
-
-bool operator==(const read_name &a, const read_name &b)
-{
-    return a.kept == b.kept && a.length == b.length;
-}
-
-std::ostream &operator<<(std::ostream &out, const read_name &name)
-{
-    return out << '"' << name.kept << "\" (" << name.length << ")";
-}
-
-read_name whole(const std::string &text)
-{
-    return {text, text.size()};
-}
-
 // Every name the list gives, in order, up to its end.
-std::vector<read_name> read_all(const bytes &content, list_status *last)
+std::vector<std::string> read_all(const bytes &content, list_status *last)
 {
     std::string dir = make_scratch_dir();
     std::string path = dir + "/conflist";
@@ -41,10 +21,10 @@ std::vector<read_name> read_all(const bytes &content, list_status *last)
     EXPECT_TRUE(file_open_existing(path.c_str(), &handle));
     conf_list list;
     conf_list_start(&list, handle);
-    std::vector<read_name> names;
+    std::vector<std::string> names;
     conf_name name;
     while ((*last = read_conf_name(&list, &name)) == list_status::name)
-        names.push_back({name.text, name.length});
+        names.push_back(name.text); // the bytes stored: the first 60
     // The end is final: asking again gives the end again.
     EXPECT_EQ(read_conf_name(&list, &name), *last);
     file_close(handle);
@@ -55,7 +35,7 @@ std::vector<read_name> read_all(const bytes &content, list_status *last)
 struct list_case {
     const char *name;
     bytes content;
-    std::vector<read_name> expected;
+    std::vector<std::string> expected;
 };
 
 std::ostream &operator<<(std::ostream &out, const list_case &c)
@@ -67,45 +47,43 @@ const std::string x150(150, 'x');
 const std::string x99(99, 'x');
 
 const list_case list_cases[] = {
-    {"crlf_lines", "ALPHA\r\nBETA\r\n", {whole("ALPHA"), whole("BETA")}},
-    {"lf_lines", "ALPHA\nBETA\n", {whole("ALPHA"), whole("BETA")}},
+    {"crlf_lines", "ALPHA\r\nBETA\r\n", {"ALPHA", "BETA"}},
+    {"lf_lines", "ALPHA\nBETA\n", {"ALPHA", "BETA"}},
     {"empty_file", "", {}},
     {"blank_lines_only", "\r\n \t\r\n\n\x0b\x0c\n", {}},
-    {"blank_lines_take_no_number", "A\r\n\r\n   \r\nB\r\n", {whole("A"), whole("B")}},
-    {"last_line_without_lf", "A\r\nB", {whole("A"), whole("B")}},
-    {"lone_cr_joins_bytes", "a\rb\r\n", {whole("ab")}},
-    {"cr_only_line_ends_run_together", "AB\rCD\rEF\r", {whole("ABCDEF")}},
-    {"ctrl_z_ends_data", "abc\032def\r\ng\n", {whole("abc")}},
+    {"blank_lines_take_no_number", "A\r\n\r\n   \r\nB\r\n", {"A", "B"}},
+    {"last_line_without_lf", "A\r\nB", {"A", "B"}},
+    {"lone_cr_joins_bytes", "a\rb\r\n", {"ab"}},
+    {"cr_only_line_ends_run_together", "AB\rCD\rEF\r", {"ABCDEF"}},
+    {"ctrl_z_ends_data", "abc\032def\r\ng\n", {"abc"}},
     {"ctrl_z_first", "\032abc\n", {}},
-    {"ctrl_z_after_lf", "abc\n\032def\n", {whole("abc")}},
+    {"ctrl_z_after_lf", "abc\n\032def\n", {"abc"}},
     // The data ends for good, not just the block the Ctrl-Z was in.
     {"ctrl_z_ends_data_for_good",
      "abc\032" + std::string(list_block_size, 'd') + "\nlater\n",
-     {whole("abc")}},
-    {"nul_cuts_the_line", bytes("ab\0cd\nef\n", 9), {whole("ab"), whole("ef")}},
-    {"nul_first_is_blank", bytes("\0ab\nc\n", 6), {whole("c")}},
-    {"nul_then_spaces_then_text", bytes("  x  \0  y\n", 10), {whole("x")}},
-    {"high_bytes_are_text", "\xa0x\xa0\n\xff\n", {whole("\xa0x\xa0"), whole("\xff")}},
-    {"inner_whitespace_kept", " a \t b \r\n", {whole("a \t b")}},
-    {"line_of_150_is_one_name",
-     x150 + "\r\n" + "NEXT\r\n",
-     {{x150.substr(0, 60), 150}, whole("NEXT")}},
-    {"line_of_99_is_one_name", x99 + "\r\n", {{x99.substr(0, 60), 99}}},
-    {"name_of_60_kept_whole", std::string(60, 'n') + "\n", {whole(std::string(60, 'n'))}},
-    {"name_of_61_kept_to_60", std::string(61, 'n') + "\n", {{std::string(60, 'n'), 61}}},
+     {"abc"}},
+    {"nul_cuts_the_line", bytes("ab\0cd\nef\n", 9), {"ab", "ef"}},
+    {"nul_first_is_blank", bytes("\0ab\nc\n", 6), {"c"}},
+    {"nul_then_spaces_then_text", bytes("  x  \0  y\n", 10), {"x"}},
+    // Text after the NUL, however long, is not part of the name.
+    {"nul_then_a_long_tail", bytes("ab \0", 4) + std::string(70, 'y') + "\n", {"ab"}},
+    {"high_bytes_are_text", "\xa0x\xa0\n\xff\n", {"\xa0x\xa0", "\xff"}},
+    {"inner_whitespace_kept", " a \t b \r\n", {"a \t b"}},
+    {"line_of_150_is_one_name", x150 + "\r\n" + "NEXT\r\n", {x150.substr(0, 60), "NEXT"}},
+    {"line_of_99_is_one_name", x99 + "\r\n", {x99.substr(0, 60)}},
+    {"name_of_60_kept_whole", std::string(60, 'n') + "\n", {std::string(60, 'n')}},
+    {"name_of_61_kept_to_60", std::string(61, 'n') + "\n", {std::string(60, 'n')}},
     // Trailing whitespace past the 60th byte is not part of the name.
-    {"long_trailing_blanks_trimmed", "abc" + std::string(100, ' ') + "\n", {whole("abc")}},
+    {"long_trailing_blanks_trimmed", "abc" + std::string(100, ' ') + "\n", {"abc"}},
     // Inner whitespace inside the first 60 bytes is, when text follows.
     {"inner_blanks_up_to_60",
      "abc" + std::string(100, ' ') + "d\n",
-     {{"abc" + std::string(57, ' '), 104}}},
+     {"abc" + std::string(57, ' ')}},
     {"space_at_99th_byte_no_split",
      std::string(98, 'x') + " " + std::string(21, 'x') + "\n",
-     {{std::string(60, 'x'), 120}}},
+     {std::string(60, 'x')}},
     // A line far longer than a read block, crossing block boundaries.
-    {"line_longer_than_a_block",
-     std::string(1500, 'q') + "\nz\n",
-     {{std::string(60, 'q'), 1500}, whole("z")}},
+    {"line_longer_than_a_block", std::string(1500, 'q') + "\nz\n", {std::string(60, 'q'), "z"}},
 };
 
 // Where a case's bytes stand in the file. The first line of a file and a
@@ -116,15 +94,15 @@ const list_case list_cases[] = {
 struct placement {
     const char *name;
     bytes lead; // the whole lines in front of the case's bytes
-    std::vector<read_name> lead_names;
+    std::vector<std::string> lead_names;
 };
 
 const placement placements[] = {
     {"first", "", {}},
-    {"behind_a_plain_line", "PLAIN LINE\r\n", {whole("PLAIN LINE")}},
+    {"behind_a_plain_line", "PLAIN LINE\r\n", {"PLAIN LINE"}},
     {"across_the_block_end",
      std::string(list_block_size - 4, 'p') + "\n",
-     {{std::string(conf_name_kept, 'p'), list_block_size - 4}}},
+     {std::string(conf_name_kept, 'p')}},
 };
 
 class conf_list_table : public testing::TestWithParam<std::tuple<list_case, placement>> {};
@@ -133,7 +111,7 @@ TEST_P(conf_list_table, gives_the_names_in_order)
 {
     const list_case &c = std::get<0>(GetParam());
     const placement &where = std::get<1>(GetParam());
-    std::vector<read_name> expected = where.lead_names;
+    std::vector<std::string> expected = where.lead_names;
     expected.insert(expected.end(), c.expected.begin(), c.expected.end());
     list_status last;
     EXPECT_EQ(read_all(where.lead + c.content, &last), expected);
@@ -151,11 +129,11 @@ INSTANTIATE_TEST_SUITE_P(conffiles, conf_list_table,
 TEST(conf_list, names_across_many_blocks_keep_their_order)
 {
     bytes content;
-    std::vector<read_name> expected;
+    std::vector<std::string> expected;
     for (int i = 0; i < 2000; i++) {
         std::string name = "CONF " + std::to_string(i);
         content += name + (i % 3 == 0 ? "\r\n\r\n" : "\r\n");
-        expected.push_back(whole(name));
+        expected.push_back(name);
     }
     list_status last;
     EXPECT_EQ(read_all(content, &last), expected);

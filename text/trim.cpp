@@ -2,11 +2,6 @@
 
 #include <cstring>
 
-bool is_space_byte(unsigned char byte)
-{
-    return byte == 0x20 || (byte >= 0x09 && byte <= 0x0D);
-}
-
 char *rtrim(char *text)
 {
     std::size_t end = std::strlen(text);
