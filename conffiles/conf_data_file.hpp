@@ -20,25 +20,13 @@ constexpr std::size_t path_field_width = 32; // NUL-padded, no NUL when full
 // Smaller record lengths would make a conf record overrun its neighbour.
 constexpr std::uint16_t record_length_min = conf_record_size;
 
-// Conf n's record position, when its 548 bytes lie wholly within the
-// 32-bit positions; false for a negative n or one whose record would
-// end beyond 2^32.
-bool conf_record_position(std::int64_t conf, std::uint16_t record_length, std::uint64_t *position);
+// The records behind the record length word.
+constexpr record_layout conf_data_layout(std::uint16_t record_length)
+{
+    return {2, record_length, conf_record_size};
+}
 
 // Reads bytes 0 and 1, the first read after opening.
 io_status read_record_length(int handle, std::uint16_t *record_length);
-
-io_status read_conf_record(int handle, std::int64_t conf, std::uint16_t record_length,
-                           unsigned char record[conf_record_size]);
-
-inline io_status write_conf_record(int handle, std::int64_t conf, std::uint16_t record_length,
-                                   const unsigned char record[conf_record_size])
-{
-    std::uint64_t position;
-
-    if (!conf_record_position(conf, record_length, &position))
-        return io_status::write_failed;
-    return write_record_at(handle, position, record, conf_record_size);
-}
 
 #endif

@@ -1,4 +1,7 @@
-// Reading and writing whole records at exact positions.
+// Both binary files as record files: a header of fixed size, then one
+// record per conf at a fixed stride, conf n's at header + n * stride.
+// The tool reads and writes the first record_size bytes of a record, in
+// one read or one write at the record's exact position.
 #ifndef VANTORIS_CONFFILES_RECORD_IO_HPP
 #define VANTORIS_CONFFILES_RECORD_IO_HPP
 
@@ -13,22 +16,36 @@ enum class io_status { ok, seek_failed, read_failed, write_failed };
 // or written at or beyond this limit.
 constexpr std::uint64_t file_position_limit = std::uint64_t{1} << 32;
 
+struct record_layout {
+    std::uint64_t header;    // bytes in front of conf 0's record
+    std::uint16_t stride;    // bytes from one conf's record to the next
+    std::size_t record_size; // bytes of a record that the tool transfers
+};
+
+// Conf n's record position, when its record_size bytes lie wholly within
+// the 32-bit positions; false for a negative n or one whose record would
+// end beyond 2^32. Never reduced modulo 2^32.
+bool record_position(const record_layout &layout, std::int64_t conf, std::uint64_t *position);
+
 // Reads size bytes from the current position; fewer is a read failure.
 io_status read_exactly(int handle, unsigned char *buffer, std::size_t size);
 
-// Positions the handle and reads size bytes; fewer is a read failure.
-io_status read_record_at(int handle, std::uint64_t position, unsigned char *record,
-                         std::size_t size);
+// Conf n's record: seek_failed when it has no position or the position
+// cannot be reached, read_failed when fewer than record_size bytes are there.
+io_status read_record(int handle, const record_layout &layout, std::int64_t conf,
+                      unsigned char *record);
 
-// One write of the whole record at its position. This and the two record
-// writers built on it are inline: the creation run writes two records per
-// conf, and each write then returns from the system call straight into
-// the run; the extra returns through three levels of calls cost 1 to 2%
-// of a large run (measured with bench/run).
-inline io_status write_record_at(int handle, std::uint64_t position, const unsigned char *record,
-                                 std::size_t size)
+// One write of conf n's whole record at its position. Inline: the
+// creation run writes two records per conf, and each write then returns
+// from the system call straight into the run; the extra returns through
+// levels of calls cost 1 to 2% of a large run (measured with bench/run).
+inline io_status write_record(int handle, const record_layout &layout, std::int64_t conf,
+                              const unsigned char *record)
 {
-    if (!file_write_at(handle, position, record, size))
+    std::uint64_t position;
+
+    if (!record_position(layout, conf, &position) ||
+        !file_write_at(handle, position, record, layout.record_size))
         return io_status::write_failed;
     return io_status::ok;
 }

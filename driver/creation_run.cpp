@@ -1,8 +1,9 @@
+#include "driver/creation_run.hpp"
+
 #include <cstring>
 
 #include "driver/conf_number.hpp"
 #include "driver/messages.hpp"
-#include "driver/run_state.hpp"
 #include "text/fill_field.hpp"
 #include "text/split_path.hpp"
 #include "text/trim.hpp"
@@ -25,7 +26,6 @@ void derive_prefix(run_state *run)
     rtrim(path);
     split_path(path, drive, directory, file_name, extension);
 
-    // Both parts come out of at most 32 bytes of path, so they fit.
     std::size_t drive_length = std::strlen(drive);
     std::size_t directory_length = std::strlen(directory);
     std::memcpy(run->prefix, drive, drive_length);
@@ -41,10 +41,12 @@ bool can_make(const run_state *run, std::int64_t conf, std::size_t digits)
 {
     std::uint64_t position;
 
-    return conf_record_position(conf, run->record_length, &position) &&
-           ext_record_position(conf, &position) && run->prefix_length + digits <= path_text_max;
+    return record_position(conf_data_layout(run->record_length), conf, &position) &&
+           record_position(ext_layout, conf, &position) &&
+           run->prefix_length + digits <= path_text_max;
 }
 
+// can_make has checked that the path text fits.
 void set_path(run_state *run, const char *number, std::size_t digits)
 {
     char path[path_text_max + 1];
@@ -55,11 +57,16 @@ void set_path(run_state *run, const char *number, std::size_t digits)
                path_field_width, '\0');
 }
 
+// The list keeps exactly as much of a name as the two fields hold, each
+// but its closing NUL.
+static_assert(conf_name_kept == (name_field_width - 1) + (name_tail_width - 1),
+              "a kept name must fill the name field and the name tail exactly");
+
 // Bytes 1 to 13 of the name go into the name field, 14 to 60 into the
 // name tail field; each field ends in NUL whatever the name's length.
 void set_name(run_state *run)
 {
-    const char *text = run->name.text; // at most 60 bytes
+    const char *text = run->name.text; // at most conf_name_kept bytes
     std::size_t length = std::strlen(text);
     std::size_t head = name_field_width - 1;
     std::size_t head_length = length < head ? length : head;
@@ -88,10 +95,10 @@ run_status make_conf(run_state *run, std::int64_t conf)
     print_progress(run->out, number, digits);
     set_path(run, number, digits);
     set_name(run);
-    if (write_conf_record(run->data_file, conf, run->record_length, run->conf_record) !=
-        io_status::ok)
+    if (write_record(run->data_file, conf_data_layout(run->record_length), conf,
+                     run->conf_record) != io_status::ok)
         return fail(run, cannot_write, run->data_path);
-    if (write_ext_record(run->ext_file, conf, run->ext_record) != io_status::ok)
+    if (write_record(run->ext_file, ext_layout, conf, run->ext_record) != io_status::ok)
         return fail(run, cannot_write, run->ext_path);
     return run_status::done;
 }

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "driver/conf_number.hpp"
-#include "driver/run_state.hpp"
 
 const char usage_line[] = "VANTORIS cnames.@@@ cnames.add conflist templateconf startconf";
 const char banner_line[] = "VANTORIS 1.01";

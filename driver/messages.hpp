@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "driver/run_state.hpp"
+
 extern const char usage_line[];
 extern const char banner_line[];
 
@@ -25,6 +27,9 @@ void print_message(std::FILE *out, const char *message, const char *argument);
 
 // "Unable to make conf %d".
 void print_cannot_make(std::FILE *out, std::int64_t conf);
+
+// Prints the message naming argument; gives failed.
+run_status fail(run_state *run, const char *message, const char *argument);
 
 // A conf's progress output: its number, in decimal, and one space.
 void print_progress(std::FILE *out, const char *number, std::size_t digits);

@@ -2,6 +2,7 @@
 
 #include "conffiles/file_access.hpp"
 #include "driver/conf_number.hpp"
+#include "driver/creation_run.hpp"
 #include "driver/messages.hpp"
 
 namespace {
@@ -31,11 +32,11 @@ run_status load_template(run_state *run, const char *template_arg, const char *s
     if (run->record_length < record_length_min)
         return fail(run, invalid_record_length, run->data_path);
 
-    io_status status =
-        read_conf_record(run->data_file, run->template_conf, run->record_length, run->conf_record);
+    io_status status = read_record(run->data_file, conf_data_layout(run->record_length),
+                                   run->template_conf, run->conf_record);
     if (status != io_status::ok)
         return fail_io(run, status, run->data_path);
-    status = read_ext_record(run->ext_file, run->template_conf, run->ext_record);
+    status = read_record(run->ext_file, ext_layout, run->template_conf, run->ext_record);
     if (status != io_status::ok)
         return fail_io(run, status, run->ext_path);
     return run_status::done;

@@ -10,6 +10,7 @@
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
 #include "conffiles/conf_list.hpp"
+#include "text/split_path.hpp"
 
 enum class run_status { done, failed };
 
@@ -29,16 +30,9 @@ struct run_state {
     std::uint16_t record_length;
     unsigned char conf_record[conf_record_size]; // the template's, then each new conf's
     unsigned char ext_record[ext_record_size];
-    char prefix[path_text_max + 1]; // drive and directory of the template's path
+    char prefix[drive_max + directory_max + 1]; // drive and directory of the template's path
     std::size_t prefix_length;
     conf_name name;
 };
-
-// Prints the message naming argument; gives failed.
-run_status fail(run_state *run, const char *message, const char *argument);
-
-// The creation run: one new conf per name in the list. Each failure has
-// printed its message when this returns failed.
-run_status make_confs(run_state *run);
 
 #endif

@@ -40,8 +40,9 @@ int main(int argc, char **argv)
     for (std::int64_t conf = 0;; conf++) {
         unsigned char record[conf_record_size];
         unsigned char extension[ext_record_size];
-        if (read_conf_record(data_file, conf, record_length, record) != io_status::ok ||
-            read_ext_record(ext_file, conf, extension) != io_status::ok)
+        if (read_record(data_file, conf_data_layout(record_length), conf, record) !=
+                io_status::ok ||
+            read_record(ext_file, ext_layout, conf, extension) != io_status::ok)
             break;
         char name[61];
         char path[path_field_width + 1];

@@ -1,7 +1,7 @@
 // Records at the far end of the 32-bit positions, on sparse files. With
 // L = 548 the last conf record, conf 7,837,530's, ends with byte
-// 4,294,966,989, and conf 16,777,215's extension record ends with the
-// last byte of the range. Hosts whose long is 32 bits (Windows, 32-bit
+// 4,294,966,989; with L = 883 conf 4,864,062's ends with the last byte
+// of the range, as does conf 16,777,215's extension record. Hosts whose long is 32 bits (Windows, 32-bit
 // x86) reach them only through 64-bit positioning, and a position cut
 // to 32 bits anywhere would land far from where it belongs.
 #include <filesystem>
@@ -11,6 +11,7 @@
 
 #include "conffiles/conf_ext_file.hpp"
 #include "conffiles/file_access.hpp"
+#include "support/case_name.hpp"
 #include "support/process.hpp"
 #include "support/scratch.hpp"
 
@@ -20,9 +21,7 @@ namespace fs = std::filesystem;
 
 const std::string banner = std::string("VANTORIS 1.01") + tool_line_end;
 constexpr std::uint64_t four_gib = std::uint64_t{1} << 32;
-constexpr std::uint64_t last_conf_at = 4294966442;     // 2 + 7,837,530 * 548
-constexpr std::uint64_t last_conf_ext_at = 2006407680; // 7,837,530 * 256
-constexpr std::uint64_t last_ext_at = 4294967040;      // 16,777,215 * 256
+constexpr std::uint64_t last_ext_at = 4294967040; // 16,777,215 * 256
 
 // Bytes of a file from position on, read without the tool's own layer;
 // fewer than size when the file ends sooner.
@@ -63,47 +62,77 @@ protected:
     std::string dir;
 };
 
-TEST_F(large_position, last_conf_record_is_written_and_read_back_in_place)
+// The last conf that has a conf record for a record length, and where
+// that record starts.
+struct last_conf_case {
+    const char *name;
+    std::uint16_t record_length;
+    std::int64_t conf;
+    std::uint64_t at;
+};
+
+std::ostream &operator<<(std::ostream &out, const last_conf_case &c)
 {
+    return out << c.name;
+}
+
+const last_conf_case last_confs[] = {
+    // 2 + 7,837,530 * 548: ends with byte 4,294,966,989, 306 bytes short of 2^32.
+    {"record_length_548", 548, 7837530, 4294966442},
+    // 2 + 4,864,062 * 883: ends with the last byte of the range.
+    {"record_length_883_ends_at_4_gib", 883, 4864062, 4294966748},
+};
+
+class last_conf : public large_position, public testing::WithParamInterface<last_conf_case> {};
+
+TEST_P(last_conf, is_written_read_back_as_a_template_and_the_next_refused)
+{
+    const last_conf_case &c = GetParam();
     const std::string data_path = dir + "/cnames.@@@";
     const std::string ext_path = dir + "/cnames.add";
     const std::string list_path = dir + "/conflist";
-    bytes data = conf_data_image(548, 2);
-    put_field(&data, 2 + 548 + 27, 32, "C:\\CONFS\\1");
+    const std::size_t conf1_at = 2 + std::size_t{c.record_length};
+    const std::string far = std::to_string(c.conf);
+    bytes data = conf_data_image(c.record_length, 3);
+    put_field(&data, conf1_at + 27, 32, "C:\\CONFS\\1");
     const bytes ext = ext_image(2);
     write_bytes(data_path, data);
     write_bytes(ext_path, ext);
     write_bytes(list_path, "EDGE OF THE RANGE\r\n"); // 17 bytes: 4 go to the name tail
 
-    process_result made = run_tool({data_path, ext_path, list_path, "1", "7837530"});
+    process_result made = run_tool({data_path, ext_path, list_path, "1", far});
     EXPECT_EQ(made.exit_status, 0);
-    EXPECT_EQ(made.out, banner + "7837530 ");
-    bytes far_record = with_field(data.substr(550, 548), 0, 14, "EDGE OF THE R");
-    far_record = with_field(far_record, 27, 32, "C:\\CONFS\\7837530");
+    EXPECT_EQ(made.out, banner + far + " ");
+    bytes far_record = with_field(data.substr(conf1_at, 548), 0, 14, "EDGE OF THE R");
+    far_record = with_field(far_record, 27, 32, "C:\\CONFS\\" + far);
     bytes far_ext = with_field(ext.substr(256, 256), 208, 48, "ANGE");
-    ASSERT_EQ(fs::file_size(data_path), last_conf_at + 548);
-    EXPECT_EQ(bytes_at(data_path, last_conf_at, 549), far_record);
+    const std::uint64_t far_ext_at = static_cast<std::uint64_t>(c.conf) * 256;
+    ASSERT_EQ(fs::file_size(data_path), c.at + 548);
+    EXPECT_EQ(bytes_at(data_path, c.at, 549), far_record);
     EXPECT_EQ(bytes_at(data_path, 0, data.size()), data);
-    ASSERT_EQ(fs::file_size(ext_path), last_conf_ext_at + 256);
-    EXPECT_EQ(bytes_at(ext_path, last_conf_ext_at, 257), far_ext);
+    ASSERT_EQ(fs::file_size(ext_path), far_ext_at + 256);
+    EXPECT_EQ(bytes_at(ext_path, far_ext_at, 257), far_ext);
     EXPECT_EQ(bytes_at(ext_path, 0, ext.size()), ext);
 
     // The far conf as a template: its records are read from that far out.
     write_bytes(list_path, "NEAR\r\n");
-    process_result copied = run_tool({data_path, ext_path, list_path, "7837530", "2"});
+    process_result copied = run_tool({data_path, ext_path, list_path, far, "2"});
     EXPECT_EQ(copied.exit_status, 0);
     EXPECT_EQ(copied.out, banner + "2 ");
-    EXPECT_EQ(bytes_at(data_path, 1098, 548), // conf 2 at 2 + 2 * 548
+    EXPECT_EQ(bytes_at(data_path, 2 + 2 * std::uint64_t{c.record_length}, 548),
               with_field(with_field(far_record, 0, 14, "NEAR"), 27, 32, "C:\\CONFS\\2"));
     EXPECT_EQ(bytes_at(ext_path, 512, 256), with_field(far_ext, 208, 48, "")); // 2 * 256
 
     // One conf further has no place in the files: refused, nothing written.
-    process_result refused = run_tool({data_path, ext_path, list_path, "1", "7837531"});
+    const std::string next = std::to_string(c.conf + 1);
+    process_result refused = run_tool({data_path, ext_path, list_path, "1", next});
     EXPECT_EQ(refused.exit_status, 1);
-    EXPECT_EQ(refused.out, banner + "Unable to make conf 7837531");
-    EXPECT_EQ(fs::file_size(data_path), last_conf_at + 548);
-    EXPECT_EQ(fs::file_size(ext_path), last_conf_ext_at + 256);
+    EXPECT_EQ(refused.out, banner + "Unable to make conf " + next);
+    EXPECT_EQ(fs::file_size(data_path), c.at + 548);
+    EXPECT_EQ(fs::file_size(ext_path), far_ext_at + 256);
 }
+
+INSTANTIATE_TEST_SUITE_P(conffiles, last_conf, testing::ValuesIn(last_confs), case_name());
 
 TEST_F(large_position, last_extension_record_ends_the_32_bit_range)
 {
@@ -117,12 +146,12 @@ TEST_F(large_position, last_extension_record_ends_the_32_bit_range)
 
     int handle = -1;
     ASSERT_TRUE(file_open_existing(path.c_str(), &handle));
-    EXPECT_EQ(write_ext_record(handle, 16777215, record), io_status::ok);
+    EXPECT_EQ(write_record(handle, ext_layout, 16777215, record), io_status::ok);
     unsigned char back[ext_record_size] = {};
-    EXPECT_EQ(read_ext_record(handle, 16777215, back), io_status::ok);
+    EXPECT_EQ(read_record(handle, ext_layout, 16777215, back), io_status::ok);
     EXPECT_EQ(bytes(reinterpret_cast<char *>(back), sizeof back), written);
     // 16,777,216 would start at 2^32, which cut to 32 bits is byte 0.
-    EXPECT_EQ(write_ext_record(handle, 16777216, record), io_status::write_failed);
+    EXPECT_EQ(write_record(handle, ext_layout, 16777216, record), io_status::write_failed);
     file_close(handle);
 
     ASSERT_EQ(fs::file_size(path), four_gib);

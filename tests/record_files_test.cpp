@@ -28,14 +28,16 @@ const position_case conf_positions[] = {
     {INT32_MIN, 548, false, 0},
     {INT32_MAX, 65535, false, 0}, // no reduction modulo 2^32
     {65536, 65535, true, 4294901762},
-    {65537, 65535, false, 0}, // 2^32 + 1: must not wrap to 1
+    {65537, 65535, false, 0},         // 2^32 + 1: must not wrap to 1
+    {4864062, 883, true, 4294966748}, // ends exactly at 2^32
+    {4864063, 883, false, 0},
 };
 
 TEST(record_position, conf_data_file)
 {
     for (const position_case &c : conf_positions) {
         std::uint64_t position = 12345;
-        EXPECT_EQ(conf_record_position(c.conf, c.record_length, &position), c.inside)
+        EXPECT_EQ(record_position(conf_data_layout(c.record_length), c.conf, &position), c.inside)
             << c.conf << " L=" << c.record_length;
         EXPECT_EQ(position, c.inside ? c.position : 12345) << c.conf;
     }
@@ -47,12 +49,12 @@ TEST(record_position, extension_file)
         {0, 0}, {3, 768}, {10, 2560}, {16777215, 4294967040}};
     for (const auto &c : inside) {
         std::uint64_t position = 0;
-        EXPECT_TRUE(ext_record_position(c.first, &position)) << c.first;
+        EXPECT_TRUE(record_position(ext_layout, c.first, &position)) << c.first;
         EXPECT_EQ(position, c.second);
     }
     for (std::int64_t conf : {std::int64_t{16777216}, std::int64_t{-1}, std::int64_t{INT32_MAX}}) {
         std::uint64_t position = 0;
-        EXPECT_FALSE(ext_record_position(conf, &position)) << conf;
+        EXPECT_FALSE(record_position(ext_layout, conf, &position)) << conf;
     }
 }
 
@@ -103,20 +105,20 @@ TEST_F(record_file, conf_record_reads_inside_the_file_only)
     bytes image = conf_data_image(548, 10);
     open_with(image);
     unsigned char record[conf_record_size];
-    EXPECT_EQ(read_conf_record(handle, 9, 548, record), io_status::ok);
+    EXPECT_EQ(read_record(handle, conf_data_layout(548), 9, record), io_status::ok);
     EXPECT_EQ(bytes(reinterpret_cast<char *>(record), conf_record_size), image.substr(4934, 548));
-    EXPECT_EQ(read_conf_record(handle, 10, 548, record), io_status::read_failed);
-    EXPECT_EQ(read_conf_record(handle, 7837531, 548, record), io_status::seek_failed);
-    EXPECT_EQ(read_conf_record(handle, -1, 548, record), io_status::seek_failed);
+    EXPECT_EQ(read_record(handle, conf_data_layout(548), 10, record), io_status::read_failed);
+    EXPECT_EQ(read_record(handle, conf_data_layout(548), 7837531, record), io_status::seek_failed);
+    EXPECT_EQ(read_record(handle, conf_data_layout(548), -1, record), io_status::seek_failed);
 }
 
 TEST_F(record_file, extension_record_needs_all_256_bytes)
 {
     open_with(ext_image(4).substr(0, 1000));
     unsigned char record[ext_record_size];
-    EXPECT_EQ(read_ext_record(handle, 2, record), io_status::ok);
-    EXPECT_EQ(read_ext_record(handle, 3, record), io_status::read_failed);
-    EXPECT_EQ(read_ext_record(handle, 16777216, record), io_status::seek_failed);
+    EXPECT_EQ(read_record(handle, ext_layout, 2, record), io_status::ok);
+    EXPECT_EQ(read_record(handle, ext_layout, 3, record), io_status::read_failed);
+    EXPECT_EQ(read_record(handle, ext_layout, 16777216, record), io_status::seek_failed);
 }
 
 TEST_F(record_file, conf_records_grow_the_file_and_leave_gaps_unwritten)
@@ -128,11 +130,11 @@ TEST_F(record_file, conf_records_grow_the_file_and_leave_gaps_unwritten)
         record[i] = static_cast<unsigned char>(i * 13);
     bytes written(reinterpret_cast<char *>(record), sizeof record);
 
-    EXPECT_EQ(write_conf_record(handle, 10, 548, record), io_status::ok);
-    EXPECT_EQ(write_conf_record(handle, 11, 548, record), io_status::ok);
+    EXPECT_EQ(write_record(handle, conf_data_layout(548), 10, record), io_status::ok);
+    EXPECT_EQ(write_record(handle, conf_data_layout(548), 11, record), io_status::ok);
     EXPECT_EQ(read_bytes(path), image + written + written); // 6,578 bytes
 
-    EXPECT_EQ(write_conf_record(handle, 20, 548, record), io_status::ok);
+    EXPECT_EQ(write_record(handle, conf_data_layout(548), 20, record), io_status::ok);
     bytes after = read_bytes(path);
     ASSERT_EQ(after.size(), 11510u);
     EXPECT_EQ(after.substr(6578, 10962 - 6578), bytes(10962 - 6578, '\0'));
@@ -148,9 +150,9 @@ TEST_F(record_file, longer_records_keep_their_tail_bytes)
     std::memset(record, 0xEE, sizeof record);
     bytes written(conf_record_size, '\xEE');
 
-    EXPECT_EQ(write_conf_record(handle, 10, 600, record), io_status::ok);
-    EXPECT_EQ(write_conf_record(handle, 11, 600, record), io_status::ok);
-    EXPECT_EQ(write_conf_record(handle, 4, 600, record), io_status::ok);
+    EXPECT_EQ(write_record(handle, conf_data_layout(600), 10, record), io_status::ok);
+    EXPECT_EQ(write_record(handle, conf_data_layout(600), 11, record), io_status::ok);
+    EXPECT_EQ(write_record(handle, conf_data_layout(600), 4, record), io_status::ok);
     bytes after = read_bytes(path);
     ASSERT_EQ(after.size(), 7150u);
     EXPECT_EQ(after.substr(6002, 548), written);
@@ -171,9 +173,9 @@ TEST_F(record_file, extension_records_grow_the_file)
     unsigned char record[ext_record_size];
     std::memset(record, 0x5A, sizeof record);
 
-    EXPECT_EQ(write_ext_record(handle, 4, record), io_status::ok);
-    EXPECT_EQ(write_ext_record(handle, 5, record), io_status::ok);
-    EXPECT_EQ(write_ext_record(handle, 10, record), io_status::ok);
+    EXPECT_EQ(write_record(handle, ext_layout, 4, record), io_status::ok);
+    EXPECT_EQ(write_record(handle, ext_layout, 5, record), io_status::ok);
+    EXPECT_EQ(write_record(handle, ext_layout, 10, record), io_status::ok);
     bytes after = read_bytes(path);
     ASSERT_EQ(after.size(), 2816u);
     EXPECT_EQ(after.substr(0, 1024), image);
@@ -186,9 +188,10 @@ TEST_F(record_file, no_write_outside_the_32_bit_positions)
 {
     open_with(conf_data_image(548, 1));
     unsigned char record[conf_record_size] = {};
-    EXPECT_EQ(write_conf_record(handle, 7837531, 548, record), io_status::write_failed);
-    EXPECT_EQ(write_conf_record(handle, -1, 548, record), io_status::write_failed);
-    EXPECT_EQ(write_ext_record(handle, 16777216, record), io_status::write_failed);
+    EXPECT_EQ(write_record(handle, conf_data_layout(548), 7837531, record),
+              io_status::write_failed);
+    EXPECT_EQ(write_record(handle, conf_data_layout(548), -1, record), io_status::write_failed);
+    EXPECT_EQ(write_record(handle, ext_layout, 16777216, record), io_status::write_failed);
     EXPECT_EQ(read_bytes(path), conf_data_image(548, 1));
 }
 

@@ -68,6 +68,12 @@ const split_case worked_examples[] = {
     // Only 80 bytes after the leading spaces take part.
     {"C:\\" + std::string(80, 'D') + "\\N.E", "C:", "\\", "DDDDDDDD", ""},
     {"     " + std::string(90, 'X'), "", "", "XXXXXXXX", ""},
+    // The window's edge: a separator or a dot as the 80th byte after the
+    // spaces takes part, as the 81st it does not.
+    {"   " + std::string(79, 'A') + "\\B", "", std::string(65, 'A'), "", ""},
+    {"   " + std::string(80, 'A') + "\\B", "", "", "AAAAAAAA", ""},
+    {"   " + std::string(79, 'A') + ".E", "", "", "AAAAAAAA", "."},
+    {"   " + std::string(80, 'A') + ".E", "", "", "AAAAAAAA", ""},
     // Bytes from 0x80 up are ordinary, trailing spaces stay.
     {"C:\\\xe9T\xe9\\N\xff.\xa0 ", "C:", "\\\xe9T\xe9\\", "N\xff", ".\xa0 "},
 };
