@@ -1,9 +1,10 @@
 // Records at the far end of the 32-bit positions, on sparse files. With
 // L = 548 the last conf record, conf 7,837,530's, ends with byte
 // 4,294,966,989; with L = 883 conf 4,864,062's ends with the last byte
-// of the range, as does conf 16,777,215's extension record. Hosts whose long is 32 bits (Windows, 32-bit
-// x86) reach them only through 64-bit positioning, and a position cut
-// to 32 bits anywhere would land far from where it belongs.
+// of the range, as does conf 16,777,215's extension record. Hosts whose
+// long is 32 bits (Windows, 32-bit x86) reach them only through 64-bit
+// positioning, and a position cut to 32 bits anywhere would land far
+// from where it belongs.
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
