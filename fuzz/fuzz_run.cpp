@@ -255,7 +255,7 @@ void check_run(const setup &s, const std::string &out, run_status status)
     std::string rest;
     std::vector<std::int64_t> confs = reported_confs(out, banner, &rest);
 
-    std::vector<reference_name> names =
+    std::vector<std::string> names =
         reference_conf_names(reinterpret_cast<const unsigned char *>(s.list.data()), s.list.size());
     FUZZ_REQUIRE(confs.size() <= names.size());
     if (status == run_status::done) {
@@ -274,7 +274,7 @@ void check_run(const setup &s, const std::string &out, run_status status)
     }
     for (std::size_t i = 0; i < confs.size(); i++) {
         FUZZ_REQUIRE(confs[i] == s.start + static_cast<std::int64_t>(i));
-        check_conf(s, data, ext, confs[i], names[i].kept);
+        check_conf(s, data, ext, confs[i], names[i]);
     }
     check_outside(s.data, data, data_position(s, s.start), s.record_length, confs.size(),
                   conf_record_size);
