@@ -18,30 +18,51 @@ struct line_scan {
     std::size_t taken;   // bytes of the name so far, leading whitespace passed over
 };
 
+// The bytes that the text rules are about; all others are text.
+bool is_rule_byte(unsigned char byte)
+{
+    return byte <= end_of_data && (byte == 0 || byte == carriage_return || byte == end_of_data);
+}
+
+// A run of text bytes of the line: leading whitespace is passed over, the
+// first conf_name_kept bytes are kept, and of the rest only whether it
+// holds more than whitespace counts.
+void take_text(line_scan *scan, conf_name *name, const unsigned char *text, std::size_t size)
+{
+    std::size_t i = 0;
+
+    if (scan->taken == 0)
+        while (i < size && is_space_byte(text[i]))
+            i++;
+    std::size_t room = conf_name_kept - scan->taken;
+    std::size_t kept = size - i < room ? size - i : room;
+    std::memcpy(name->text + scan->taken, text + i, kept);
+    scan->taken += kept;
+    for (i += kept; i < size && !scan->text_past_kept; i++)
+        scan->text_past_kept = !is_space_byte(text[i]);
+}
+
 // The text rules, for the bytes of one line up to its line feed or the
 // end of the block: every CR goes, a Ctrl-Z ends the data, a NUL ends the
-// line's text, and leading whitespace is passed over. False when a
-// Ctrl-Z ended the data.
+// line's text. False when a Ctrl-Z ended the data.
 bool take_span(line_scan *scan, conf_name *name, const unsigned char *span, std::size_t size)
 {
-    for (std::size_t i = 0; i < size; i++) {
-        unsigned char byte = span[i];
-        if (byte == carriage_return)
-            continue;
+    std::size_t i = 0;
+
+    for (;;) {
+        std::size_t text = i;
+        while (i < size && !is_rule_byte(span[i]))
+            i++;
+        if (!scan->text_ended)
+            take_text(scan, name, span + text, i - text);
+        if (i == size)
+            return true;
+        unsigned char byte = span[i++];
         if (byte == end_of_data)
             return false;
-        if (scan->text_ended)
-            continue;
-        if (byte == 0) {
+        if (byte == 0)
             scan->text_ended = true;
-        } else if (scan->taken < conf_name_kept) {
-            if (scan->taken > 0 || !is_space_byte(byte))
-                name->text[scan->taken++] = static_cast<char>(byte);
-        } else if (!is_space_byte(byte)) {
-            scan->text_past_kept = true;
-        }
     }
-    return true;
 }
 
 // Refills the block; false at the end of the data or on a read error.
