@@ -20,10 +20,9 @@
 #include "driver/run.hpp"
 #include "fuzz_check.hpp"
 #include "reference_list.hpp"
+#include "reference_path.hpp"
 #include "support/progress.hpp"
 #include "support/scratch.hpp"
-#include "text/split_path.hpp"
-#include "text/trim.hpp"
 
 namespace {
 
@@ -210,18 +209,6 @@ void check_outside(const bytes &before, const bytes &after, std::uint64_t first,
     }
 }
 
-// The drive and directory of the template's path field.
-std::string template_prefix(const bytes &record)
-{
-    char path[path_field_width + 1] = {};
-    std::memcpy(path, record.data() + path_field_offset, path_field_width);
-    rtrim(path);
-    char drive[drive_max + 1], directory[directory_max + 1];
-    char file_name[file_name_max + 1], extension[extension_max + 1];
-    split_path(path, drive, directory, file_name, extension);
-    return std::string(drive) + directory;
-}
-
 // Conf n's records: the template's, but for the name, split between the
 // name field and the name tail field, and the path, prefix and number.
 void check_conf(const setup &s, const bytes &data, const bytes &ext, std::int64_t conf,
@@ -238,7 +225,8 @@ void check_conf(const setup &s, const bytes &data, const bytes &ext, std::int64_
     bytes expected = loaded;
     bytes padded = name + bytes(conf_name_kept, '\0');
     expected.replace(name_field_offset, name_field_width, padded.substr(0, 13) + '\0');
-    bytes path = template_prefix(loaded) + number + bytes(path_field_width, '\0');
+    bytes path = reference_path_prefix(loaded.data() + path_field_offset, path_field_width) +
+                 number + bytes(path_field_width, '\0');
     expected.replace(path_field_offset, path_field_width, path.substr(0, path_field_width));
     FUZZ_REQUIRE(record == expected);
 
@@ -292,11 +280,16 @@ std::string output_of(std::FILE *out)
     return text;
 }
 
-int lowest_free_descriptor()
+// The descriptors open now, below any a run could take. Compared around
+// each run, not against the first run's: between runs libFuzzer opens
+// pipes of its own (to the symbolizer, when it names a new function).
+std::vector<int> open_descriptors()
 {
-    int probe = dup(0);
-    close(probe);
-    return probe;
+    std::vector<int> open;
+    for (int descriptor = 0; descriptor < 1024; descriptor++)
+        if (fcntl(descriptor, F_GETFD) != -1)
+            open.push_back(descriptor);
+    return open;
 }
 
 } // namespace
@@ -307,7 +300,6 @@ int lowest_free_descriptor()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static std::FILE *out = std::tmpfile();
-    static int free_descriptor = lowest_free_descriptor();
     FUZZ_REQUIRE(out != nullptr);
 
     input in = {data, size, 0};
@@ -320,9 +312,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_REQUIRE(std::fseek(out, 0, SEEK_SET) == 0 && ftruncate(fileno(out), 0) == 0);
     const char *argv[] = {s.data_path.c_str(), s.ext_path.c_str(), s.list_path.c_str(),
                           s.template_text.c_str(), s.start_text.c_str()};
+    std::vector<int> open_before = open_descriptors();
     run_status status = run_vantoris(5, argv, out);
+    FUZZ_REQUIRE(open_descriptors() == open_before); // every file closed
 
     check_run(s, output_of(out), status);
-    FUZZ_REQUIRE(lowest_free_descriptor() == free_descriptor); // every file closed
     return 0;
 }

@@ -40,6 +40,7 @@ protected:
         process_result result = run_tool({data_path, ext_path, list_path, "1", "2"});
         EXPECT_EQ(result.exit_status, 0);
         EXPECT_EQ(result.out, banner + "2 3 ");
+        EXPECT_EQ(result.err, "");
         conf_files expected = before;
         expect_conf(&expected, before, 1, 2, "FIRST", "C:\\CONFS\\2");
         expect_conf(&expected, before, 1, 3, "SECOND", "C:\\CONFS\\3");

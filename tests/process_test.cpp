@@ -86,6 +86,7 @@ TEST_F(tool_process, list_read_error_is_reported)
     process_result result = run_tool({data_path, ext_path, "/proc/self/mem", "5", "12"});
     EXPECT_EQ(result.exit_status, 1);
     EXPECT_EQ(result.out, banner + "Unable to read /proc/self/mem");
+    EXPECT_EQ(result.err, "");
     expect_unchanged();
 }
 

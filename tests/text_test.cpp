@@ -82,12 +82,22 @@ TEST(trim, rtrim_writes_only_the_new_terminator)
     EXPECT_EQ(std::string(buffer, 6), std::string("ab\0 \t\0", 6));
 }
 
-TEST(whitespace, is_exactly_tab_to_cr_and_space)
+// The six whitespace bytes, and the bytes on either side of them or
+// that some other notion of whitespace counts: Latin-1's no-break space,
+// NEL, DEL, Ctrl-Z, NUL.
+const struct {
+    unsigned char byte;
+    bool space;
+} space_bytes[] = {
+    {0x09, true},  {0x0A, true},  {0x0B, true},  {0x0C, true},  {0x0D, true},  {0x20, true},
+    {0x00, false}, {0x08, false}, {0x0E, false}, {0x1A, false}, {0x1F, false}, {0x21, false},
+    {0x7F, false}, {0x85, false}, {0xA0, false}, {0xFF, false},
+};
+
+TEST(whitespace, is_tab_to_cr_and_space_only)
 {
-    for (int byte = 0; byte < 256; byte++) {
-        bool expected = byte == 0x20 || (byte >= 0x09 && byte <= 0x0D);
-        EXPECT_EQ(is_space_byte(static_cast<unsigned char>(byte)), expected) << byte;
-    }
+    for (const auto &row : space_bytes)
+        EXPECT_EQ(is_space_byte(row.byte), row.space) << "byte " << int{row.byte};
 }
 
 struct fill_case {

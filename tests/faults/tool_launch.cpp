@@ -14,34 +14,25 @@
 #include <thread>
 #include <unistd.h>
 
-#include "support/process.hpp"
-
 namespace {
 
 constexpr uid_t ordinary_id = 65534;
 
-// Everything the child does between fork and exec: system calls only.
-[[noreturn]] void become_tool(const tool_launch &launch, char *const *argv)
+// The conditions of a launch, set in the child just before its exec:
+// system calls only.
+bool set_conditions(const void *context)
 {
-    int in = open("/dev/null", O_RDONLY);
-    int out = open(launch.out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644);
-    int err = open(launch.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY, 0644);
-    if (in < 0 || out < 0 || err < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0)
-        _exit(126);
-    signal(SIGPIPE, SIG_DFL);
+    const tool_launch &launch = *static_cast<const tool_launch *>(context);
     if (launch.file_size_limit != RLIM_INFINITY || launch.traced)
         signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails instead
     rlimit limit = {launch.file_size_limit, launch.file_size_limit};
     if (launch.file_size_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        _exit(126);
+        return false;
     if (launch.ordinary_user && getuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setresgid(ordinary_id, ordinary_id, ordinary_id) != 0 ||
          setresuid(ordinary_id, ordinary_id, ordinary_id) != 0))
-        _exit(126);
-    if (launch.traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
-        _exit(126);
-    execvp(argv[0], argv);
-    _exit(127);
+        return false;
+    return !launch.traced || ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0;
 }
 
 // ptrace takes its address and data words as pointers.
@@ -64,20 +55,10 @@ bool is_write_of(pid_t pid, std::size_t size)
 
 pid_t start_tool(const tool_launch &launch)
 {
-    std::vector<std::string> words = launcher_words();
-    words.push_back(launch.tool.empty() ? tool_path : launch.tool);
-    words.insert(words.end(), launch.args.begin(), launch.args.end());
-    std::vector<char *> argv;
-    for (std::string &word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    pid_t pid = fork();
-    if (pid < 0)
-        throw std::runtime_error("cannot fork");
-    if (pid == 0)
-        become_tool(launch, argv.data());
-    return pid;
+    launch_options options = launch;
+    options.before_exec = set_conditions;
+    options.context = &launch;
+    return launch_tool(options);
 }
 
 int wait_tool(pid_t pid, std::chrono::milliseconds deadline)
@@ -97,11 +78,6 @@ int wait_tool(pid_t pid, std::chrono::milliseconds deadline)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-}
-
-int exit_status_of(int wait_status)
-{
-    return wait_status != -1 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
 }
 
 bool limit_file_size_at_write(pid_t pid, std::size_t size, int write_number, rlim_t limit)

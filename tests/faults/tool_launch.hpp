@@ -11,25 +11,20 @@
 #include <sys/types.h>
 #include <vector>
 
-struct tool_launch {
-    std::string tool;                       // the executable; tool_path when empty
-    std::vector<std::string> args;          // the tool's arguments
-    std::string out_path;                   // standard output: a file (made afresh) or a terminal
-    std::string err_path;                   // standard error: a file, made afresh
+#include "support/launch.hpp"
+
+struct tool_launch : launch_options {
     rlim_t file_size_limit = RLIM_INFINITY; // RLIMIT_FSIZE, with SIGXFSZ ignored
     bool ordinary_user = false;             // uid and gid 65534, no groups, when run by root
     bool traced = false;                    // stops at its start for limit_file_size_at_write
 };
 
-// Standard input is /dev/null; VANTORIS_TEST_LAUNCHER's words go in front.
+// Starts the tool as launch_tool does, with those conditions set.
 pid_t start_tool(const tool_launch &launch);
 
 // The tool's wait status. A tool still running at the deadline is killed
 // and -1 is given, so a tool that blocks fails its test instead of hanging it.
 int wait_tool(pid_t pid, std::chrono::milliseconds deadline = std::chrono::seconds(60));
-
-// The exit status, or -1 when the process did not exit normally.
-int exit_status_of(int wait_status);
 
 // Follows a tool started with traced set up to its write_number-th write
 // (from 1) of exactly size bytes; just before that write is carried out,

@@ -14,8 +14,11 @@ struct process_result {
 // The tool's path, set from the command line of the test program.
 extern std::string tool_path;
 
-// The line end the tool prints after the usage line and the banner:
+// The line end the tool must print after the usage line and the banner:
 // CR LF on Windows, where standard output is a text stream, LF elsewhere.
+// Each host's runner states it as a literal, taken from neither the tool
+// nor the C runtime, so that the process tests, which compare whole
+// outputs, hold the tool's real output to it.
 extern const char tool_line_end[];
 
 // The words of VANTORIS_TEST_LAUNCHER, to put in front of the tool's path.

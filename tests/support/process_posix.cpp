@@ -1,61 +1,98 @@
+// POSIX process runner: fork and exec, both outputs sent to files.
 #include "support/process.hpp"
 
 #include <cerrno>
-#include <cstdlib>
+#include <csignal>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/launch.hpp"
 #include "support/scratch.hpp"
 
-extern char **environ;
-
-std::string tool_path;
 const char tool_line_end[] = "\n";
 
-std::vector<std::string> launcher_words()
+namespace {
+
+// The test program's own descriptors (FIFOs, a lock holder's pipe, the
+// other end of a terminal) are not the tool's to inherit.
+void close_inherited(long open_max)
 {
-    std::vector<std::string> words;
-    const char *launcher = std::getenv("VANTORIS_TEST_LAUNCHER");
-    std::istringstream in(launcher != nullptr ? launcher : "");
-    for (std::string word; in >> word;)
-        words.push_back(word);
-    return words;
+    if (close_range(3, ~0U, 0) == 0)
+        return;
+    for (long descriptor = 3; descriptor < open_max; descriptor++)
+        close(static_cast<int>(descriptor));
 }
 
-process_result run_tool(const std::vector<std::string> &args)
+// Puts opened on target and closes it, unless it is a standard one
+// already (when the test program runs without some of them).
+bool move_to(int opened, int target)
+{
+    if (opened < 0 || dup2(opened, target) < 0)
+        return false;
+    if (opened > 2)
+        close(opened);
+    return true;
+}
+
+// Everything the child does between fork and exec: system calls only.
+[[noreturn]] void become_tool(const launch_options &options, char *const *argv, long open_max)
+{
+    close_inherited(open_max);
+    const int made_afresh = O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY;
+    if (!move_to(open("/dev/null", O_RDONLY), 0) ||
+        !move_to(open(options.out_path.c_str(), made_afresh, 0600), 1) ||
+        !move_to(open(options.err_path.c_str(), made_afresh, 0600), 2))
+        _exit(126);
+    signal(SIGPIPE, SIG_DFL);
+    if (options.before_exec != nullptr && !options.before_exec(options.context))
+        _exit(126);
+    execvp(argv[0], argv);
+    _exit(127);
+}
+
+} // namespace
+
+pid_t launch_tool(const launch_options &options)
 {
     std::vector<std::string> words = launcher_words();
-    words.push_back(tool_path);
-    words.insert(words.end(), args.begin(), args.end());
+    words.push_back(options.tool.empty() ? tool_path : options.tool);
+    words.insert(words.end(), options.args.begin(), options.args.end());
     std::vector<char *> argv;
     for (std::string &word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
+    long open_max = sysconf(_SC_OPEN_MAX);
 
+    pid_t pid = fork();
+    if (pid < 0)
+        throw std::runtime_error("cannot fork");
+    if (pid == 0)
+        become_tool(options, argv.data(), open_max);
+    return pid;
+}
+
+int exit_status_of(int wait_status)
+{
+    return wait_status != -1 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
+}
+
+process_result run_tool(const std::vector<std::string> &args)
+{
     std::string dir = make_scratch_dir();
-    std::string out_path = dir + "/stdout";
-    std::string err_path = dir + "/stderr";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT, 0600);
-    pid_t pid;
-    int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0)
-        throw std::runtime_error("cannot start " + words[0]);
+    launch_options options;
+    options.args = args;
+    options.out_path = dir + "/stdout";
+    options.err_path = dir + "/stderr";
+    pid_t pid = launch_tool(options);
 
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     process_result result;
-    result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = read_bytes(out_path);
-    result.err = read_bytes(err_path);
+    result.exit_status = exit_status_of(status);
+    result.out = read_bytes(options.out_path);
+    result.err = read_bytes(options.err_path);
     remove_tree(dir);
     return result;
 }

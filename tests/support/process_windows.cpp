@@ -2,14 +2,11 @@
 // files, so the bytes the tool wrote, CR LF included, come back exactly.
 #include "support/process.hpp"
 
-#include <cstdlib>
-#include <sstream>
 #include <stdexcept>
 #include <windows.h>
 
 #include "support/scratch.hpp"
 
-std::string tool_path;
 const char tool_line_end[] = "\r\n";
 
 namespace {
@@ -40,9 +37,7 @@ void append_quoted(std::string *line, const std::string &word)
 std::string command_line(const std::vector<std::string> &args)
 {
     std::string line;
-    const char *launcher = std::getenv("VANTORIS_TEST_LAUNCHER");
-    std::istringstream in(launcher != nullptr ? launcher : "");
-    for (std::string word; in >> word;)
+    for (const std::string &word : launcher_words())
         append_quoted(&line, word);
     append_quoted(&line, tool_path);
     for (const std::string &arg : args)
