@@ -53,7 +53,7 @@ bool take_span(line_scan *scan, conf_name *name, const unsigned char *span, std:
         std::size_t text = i;
         while (i < size && !is_rule_byte(span[i]))
             i++;
-        if (!scan->text_ended)
+        if (i > text && !scan->text_ended)
             take_text(scan, name, span + text, i - text);
         if (i == size)
             return true;

@@ -2,18 +2,6 @@
 
 #include "conffiles/file_access.hpp"
 
-bool record_position(const record_layout &layout, std::int64_t conf, std::uint64_t *position)
-{
-    // conf fits in 31 bits and the stride in 16, so nothing can overflow.
-    if (conf < 0 || conf > INT32_MAX)
-        return false;
-    std::uint64_t start = layout.header + static_cast<std::uint64_t>(conf) * layout.stride;
-    if (start + layout.record_size > file_position_limit)
-        return false;
-    *position = start;
-    return true;
-}
-
 io_status read_exactly(int handle, unsigned char *buffer, std::size_t size)
 {
     std::size_t have = 0;
