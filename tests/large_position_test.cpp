@@ -104,6 +104,7 @@ TEST_P(last_conf, is_written_read_back_as_a_template_and_the_next_refused)
     process_result made = run_tool({data_path, ext_path, list_path, "1", far});
     EXPECT_EQ(made.exit_status, 0);
     EXPECT_EQ(made.out, banner + far + " ");
+    EXPECT_EQ(made.err, "");
     bytes far_record = with_field(data.substr(conf1_at, 548), 0, 14, "EDGE OF THE R");
     far_record = with_field(far_record, 27, 32, "C:\\CONFS\\" + far);
     bytes far_ext = with_field(ext.substr(256, 256), 208, 48, "ANGE");
@@ -120,6 +121,7 @@ TEST_P(last_conf, is_written_read_back_as_a_template_and_the_next_refused)
     process_result copied = run_tool({data_path, ext_path, list_path, far, "2"});
     EXPECT_EQ(copied.exit_status, 0);
     EXPECT_EQ(copied.out, banner + "2 ");
+    EXPECT_EQ(copied.err, "");
     EXPECT_EQ(bytes_at(data_path, 2 + 2 * std::uint64_t{c.record_length}, 548),
               with_field(with_field(far_record, 0, 14, "NEAR"), 27, 32, "C:\\CONFS\\2"));
     EXPECT_EQ(bytes_at(ext_path, 512, 256), with_field(far_ext, 208, 48, "")); // 2 * 256
@@ -129,6 +131,7 @@ TEST_P(last_conf, is_written_read_back_as_a_template_and_the_next_refused)
     process_result refused = run_tool({data_path, ext_path, list_path, "1", next});
     EXPECT_EQ(refused.exit_status, 1);
     EXPECT_EQ(refused.out, banner + "Unable to make conf " + next);
+    EXPECT_EQ(refused.err, "");
     EXPECT_EQ(fs::file_size(data_path), c.at + 548);
     EXPECT_EQ(fs::file_size(ext_path), far_ext_at + 256);
 }
