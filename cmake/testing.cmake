@@ -7,12 +7,8 @@ set(VANTORIS_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources
 if(VANTORIS_GTEST_FROM_SOURCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  # The project's warning options are for its own code, not GoogleTest's.
-  get_directory_property(vantoris_options COMPILE_OPTIONS)
-  set_directory_properties(PROPERTIES COMPILE_OPTIONS "")
-  add_subdirectory(${VANTORIS_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
   # GoogleTest itself names its library GTest::gtest.
-  set_directory_properties(PROPERTIES COMPILE_OPTIONS "${vantoris_options}")
+  add_subdirectory(${VANTORIS_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 else()
   find_package(GTest REQUIRED)
 endif()

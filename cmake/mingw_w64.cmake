@@ -1,0 +1,23 @@
+# What both Windows toolchains share: Debian's mingw-w64 for the target
+# named by vantoris_target, in its POSIX thread model, with its resource
+# compiler for the application manifest; the tests run under Debian's
+# wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(vantoris_compiler_suffix -posix)
+include(${CMAKE_CURRENT_LIST_DIR}/cross_gcc.cmake)
+set(CMAKE_RC_COMPILER ${vantoris_target}-windres)
+
+# One self-contained .exe: no libgcc, libstdc++ or winpthread DLL to
+# ship. No link time in the PE header, so that a rebuild is identical.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+
+# wine keeps its Windows installation in a prefix, made on first use
+# (slowly); both Windows builds share this one in the build folder,
+# owned by whoever builds. A 64-bit prefix runs 32-bit programs too,
+# under Debian's wine32. WINEDEBUG=-all keeps wine's diagnostics out of
+# the test output, and the overrides stop it from offering to install
+# .NET and Gecko.
+get_filename_component(vantoris_wineprefix ${CMAKE_BINARY_DIR}/../wineprefix ABSOLUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    env WINEDEBUG=-all WINEPREFIX=${vantoris_wineprefix} WINEDLLOVERRIDES=mscoree,mshtml=
+    wine)

@@ -1,0 +1,162 @@
+# The steps of release/run (sourced by it; it sets release, dist,
+# version and SOURCE_DATE_EPOCH).
+
+maintainer="VANTORIS maintainers <vantoris@example.invalid>"
+
+say() {
+    echo "release: $*"
+}
+
+# Runs a command with its output in a log, shown only when it fails.
+logged() {
+    local log=$1
+    shift
+    "$@" >>"$log" 2>&1 || {
+        tail -n 40 "$log" >&2
+        echo "release: FAILED: $* (log: $log)" >&2
+        return 1
+    }
+}
+
+cache_value() {
+    sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
+}
+
+# Configures a preset and builds what the release takes from it: the
+# tool, and on Linux its static link too.
+build_preset() {
+    local preset=$1 arch=$2 targets=(vantoris)
+    [[ $arch == - ]] || targets+=(vantoris_static)
+    say "building preset $preset (${targets[*]})"
+    logged "$release/logs/$preset.log" cmake --preset "$preset"
+    logged "$release/logs/$preset.log" cmake --build --preset "$preset" --target "${targets[@]}"
+}
+
+# The manual as a page that Windows users open in their browser.
+render_manuals() {
+    mandoc -T html doc/vantoris.1 >"$release/vantoris.html"
+}
+
+crlf() {
+    sed 's/\r*$/\r/' "$1" >"$2"
+}
+
+# Fixes the modes and time stamps of a staged tree: the tree's content
+# alone decides the archive.
+settle() {
+    find "$1" -type d -exec chmod 0755 {} +
+    find "$1" -type f -exec chmod 0644 {} +
+    local program
+    for program in "${@:2}"; do
+        chmod 0755 "$program"
+    done
+    find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+}
+
+# Copies a built program, stripped by its own toolchain's strip.
+put_program() {
+    local build=$1 from=$2 to=$3
+    "$(cache_value "$build" CMAKE_STRIP)" -o "$to" "$build/$from"
+}
+
+linux_archive() {
+    local platform=$1 preset=$2
+    local name=vantoris-$version-$platform stage=$release/stage/$platform
+    local folder=$stage/$name
+    mkdir -p "$folder"
+    put_program "build/$preset" vantoris_static "$folder/vantoris"
+    cp LICENSE README.md doc/vantoris.1 "$folder/"
+    settle "$folder" "$folder/vantoris"
+    say "$dist/$name.tar.gz"
+    tar --sort=name --owner=0 --group=0 --numeric-owner --format=gnu \
+        --mtime="@$SOURCE_DATE_EPOCH" -C "$stage" -cf - "$name" | gzip -9n >"$dist/$name.tar.gz"
+}
+
+windows_zip() {
+    local platform=$1 preset=$2
+    local name=vantoris-$version-$platform stage=$release/stage/$platform
+    local folder=$stage/$name
+    mkdir -p "$folder"
+    put_program "build/$preset" vantoris.exe "$folder/vantoris.exe"
+    crlf LICENSE "$folder/LICENSE.txt"
+    crlf README.md "$folder/README.txt"
+    cp "$release/vantoris.html" "$folder/"
+    settle "$folder" "$folder/vantoris.exe"
+    say "$dist/$name.zip"
+    (cd "$stage" && find "$name" | sort | zip -q -X -9 -@ "../../dist/$name.zip")
+}
+
+debian_package() {
+    local preset=$1 arch=$2
+    local work=$release/deb/$arch
+    local root=$work/debian/vantoris
+    local doc=$root/usr/share/doc/vantoris
+    logged "$release/logs/$preset.log" cmake --install "build/$preset" --prefix "$PWD/$root/usr" --strip
+    gzip -9n "$root/usr/share/man/man1/vantoris.1"
+    mkdir -p "$doc" "$root/DEBIAN"
+    debian_copyright >"$doc/copyright"
+    debian_changelog | gzip -9n >"$doc/changelog.gz"
+    (cd "$root" && find usr -type f | sort | xargs md5sum) >"$root/DEBIAN/md5sums"
+    debian_control "$arch" "$work" >"$root/DEBIAN/control"
+    settle "$root" "$root/usr/bin/vantoris"
+    local deb=$dist/vantoris_${version}_$arch.deb
+    say "$deb"
+    logged "$release/logs/$preset.log" dpkg-deb --root-owner-group -Zxz --build "$root" "$deb"
+}
+
+# The shared libraries the tool needs on that architecture, as Debian
+# finds them: from the symbols and shlibs files of the target's C
+# library (for a cross target, Debian's cross package of that same
+# libraries, whose names carry the architecture: libc6:armhf or
+# libgcc-s1-armhf-cross in an armhf package is plain libc6 or libgcc-s1).
+debian_depends() {
+    local arch=$1 work=$2 triplet libraries=()
+    triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
+    [[ ! -d /usr/$triplet/lib ]] || libraries=(-l"/usr/$triplet/lib")
+    printf 'Source: vantoris\n\nPackage: vantoris\nArchitecture: %s\n' "$arch" >"$work/debian/control"
+    (cd "$work" && dpkg-shlibdeps -O "${libraries[@]}" debian/vantoris/usr/bin/vantoris) |
+        sed -n "s/^shlibs:Depends=//; s/:$arch\\b//g; s/-$arch-cross\\b//g; p"
+}
+
+debian_control() {
+    local arch=$1 work=$2 size
+    size=$(du -sk --apparent-size "$work/debian/vantoris/usr" | cut -f1)
+    cat <<EOF
+Package: vantoris
+Version: $version
+Architecture: $arch
+Maintainer: $maintainer
+Installed-Size: $size
+Depends: $(debian_depends "$arch" "$work")
+Section: utils
+Priority: optional
+Multi-Arch: foreign
+Description: adds new confs to a DOS-era host application's conf files
+ Copies a template conf of the host application's conf data file and
+ conf extension file into a run of new confs, one per line of a conf
+ list, and edits both binary files in place without locking them.
+EOF
+}
+
+# The machine-readable form of LICENSE.
+debian_copyright() {
+    cat <<EOF
+Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: vantoris
+
+Files: *
+Copyright: $(sed -n 's/^Copyright (c) //p' LICENSE)
+License: Expat
+EOF
+    sed -n '/^Permission is hereby granted/,$p' LICENSE | sed 's/^$/./; s/^/ /'
+}
+
+debian_changelog() {
+    cat <<EOF
+vantoris ($version) unstable; urgency=medium
+
+  * Release $version.
+
+ -- $maintainer  $(date -u -R -d "@$SOURCE_DATE_EPOCH")
+EOF
+}

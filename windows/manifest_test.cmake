@@ -1,0 +1,61 @@
+# The application manifest at work: the tool opens file names whose
+# letters lie outside every ANSI code page, deep in a folder whose path
+# is longer than 260 characters, makes the same confs as with plain
+# names, and names an argument in a message as it was given. Without the
+# UTF-8 code page the names reach the C library as '?' and the run fails.
+#
+# cmake -D emulator=... -D tool=... -D example=... -D work=... -P manifest_test.cmake
+# (emulator: the command that runs a Windows program here, words
+# separated by '|'; empty on Windows itself)
+string(REPLACE "|" ";" emulator "${emulator}")
+
+function(run_in dir expected_output)
+  execute_process(COMMAND ${emulator} ${ARGN} WORKING_DIRECTORY ${dir}
+                  OUTPUT_VARIABLE output RESULT_VARIABLE status)
+  # The banner's line end is not at issue here (CMake may drop the CR).
+  string(REPLACE "\r" "" output "${output}")
+  if(NOT output STREQUAL expected_output)
+    message(FATAL_ERROR "${ARGN} in ${dir}: exit ${status}, printed '${output}', not '${expected_output}'")
+  endif()
+endfunction()
+
+set(made "VANTORIS 1.01\n3 4 5 6 ")
+file(REMOVE_RECURSE ${work})
+
+# The same confs from files of plain names ...
+file(MAKE_DIRECTORY ${work}/plain)
+run_in(${work}/plain "" ${example} .)
+run_in(${work}/plain "${made}" ${tool} cnames.@@@ cnames.add conflist.txt 1 3)
+
+# ... and from copies of the example files under Cyrillic, Greek and
+# CJK names. The folder is made here: wine cannot start a program in it.
+string(REPEAT "Κατάλογος-" 12 long_part)
+set(deep ${long_part}/${long_part}/${long_part})
+file(MAKE_DIRECTORY ${work}/${deep})
+run_in(${work} "" ${example} .)
+set(data "${deep}/данные.@@@")
+set(ext "${deep}/追加.add")
+set(list "${deep}/名单.txt")
+file(RENAME ${work}/cnames.@@@ ${work}/${data})
+file(RENAME ${work}/cnames.add ${work}/${ext})
+file(RENAME ${work}/conflist.txt ${work}/${list})
+string(LENGTH "${work}/${list}" deep_length)
+if(deep_length LESS_EQUAL 260)
+  message(FATAL_ERROR "the deep path has only ${deep_length} characters")
+endif()
+run_in(${work} "${made}" ${tool} ${data} ${ext} ${list} 1 3)
+
+foreach(pair "cnames.@@@|${data}" "cnames.add|${ext}")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 plain_name)
+  list(GET pair 1 letters_name)
+  file(SHA256 ${work}/plain/${plain_name} plain_sum)
+  file(SHA256 ${work}/${letters_name} letters_sum)
+  if(NOT plain_sum STREQUAL letters_sum)
+    message(FATAL_ERROR "${letters_name} differs from ${plain_name} after the same run")
+  endif()
+endforeach()
+
+# A message names the file as given, letters and all.
+set(missing "${deep}/Ελλάς.@@@")
+run_in(${work} "VANTORIS 1.01\nUnable to open ${missing}" ${tool} ${missing} ${ext} ${list} 1 3)
