@@ -16,8 +16,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 # owned by whoever builds. A 64-bit prefix runs 32-bit programs too,
 # under Debian's wine32. WINEDEBUG=-all keeps wine's diagnostics out of
 # the test output, and the overrides stop it from offering to install
-# .NET and Gecko.
+# .NET and Gecko. wine_retry.sh starts a program once more when wine
+# failed to load it at all, which it does now and then.
 get_filename_component(vantoris_wineprefix ${CMAKE_BINARY_DIR}/../wineprefix ABSOLUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR
     env WINEDEBUG=-all WINEPREFIX=${vantoris_wineprefix} WINEDLLOVERRIDES=mscoree,mshtml=
-    wine)
+    sh ${CMAKE_CURRENT_LIST_DIR}/wine_retry.sh)
