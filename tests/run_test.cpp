@@ -35,8 +35,16 @@ protected:
         std::vector<const char *> argv;
         for (const std::string &arg : args)
             argv.push_back(arg.c_str());
-        std::FILE *out = std::tmpfile();
-        EXPECT_NE(out, nullptr);
+        // The output goes to a file of the scratch folder: std::tmpfile()
+        // of the Windows C library makes its file in the root of the
+        // drive, where a user may not write, and under wine it now and
+        // then fails with many tests at a time.
+        std::string out_path = dir + "/output";
+        std::FILE *out = std::fopen(out_path.c_str(), "w+b");
+        if (out == nullptr) {
+            ADD_FAILURE() << "cannot make " << out_path;
+            return {run_status::failed, ""};
+        }
         run_status status = run_vantoris(static_cast<int>(argv.size()), argv.data(), out);
         std::string text;
         std::rewind(out);
