@@ -51,5 +51,5 @@ std::string reference_path_prefix(const char *field, std::size_t width)
     else if (dot != std::string::npos && is_dots(last.substr(0, dot)))
         directory += last.substr(0, dot);
 
-    return drive.substr(0, 2) + directory.substr(0, 65);
+    return drive + directory.substr(0, 65);
 }
