@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 // Opens an existing file for reading and writing as raw bytes: never
 // created, never truncated, no lock of any kind, so the host
@@ -25,9 +24,5 @@ long long file_read(int handle, void *buffer, std::size_t size);
 bool file_write_at(int handle, std::uint64_t position, const void *data, std::size_t size);
 
 void file_close(int handle);
-
-// Makes standard output deliver each text at once when it is a
-// terminal, and leaves it buffered otherwise.
-void prepare_standard_output(std::FILE *out);
 
 #endif

@@ -97,9 +97,9 @@ run_status make_conf(run_state *run, std::int64_t conf)
     set_name(run);
     if (write_record(run->data_file, conf_data_layout(run->record_length), conf,
                      run->conf_record) != io_status::ok)
-        return fail(run, cannot_write, run->data_path);
+        return fail(run->out, cannot_write, run->data_path);
     if (write_record(run->ext_file, ext_layout, conf, run->ext_record) != io_status::ok)
-        return fail(run, cannot_write, run->ext_path);
+        return fail(run->out, cannot_write, run->ext_path);
     return run_status::done;
 }
 
@@ -113,7 +113,7 @@ run_status make_confs(run_state *run)
         if (got == list_status::end)
             return run_status::done;
         if (got == list_status::read_error)
-            return fail(run, cannot_read, run->list_path);
+            return fail(run->out, cannot_read, run->list_path);
         if (make_conf(run, run->next_conf) != run_status::done)
             return run_status::failed;
         run->next_conf++;

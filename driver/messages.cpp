@@ -16,19 +16,19 @@ const char invalid_record_length[] = "Invalid record length in ";
 
 static const char cannot_make[] = "Unable to make conf ";
 
-void print_line(std::FILE *out, const char *line)
+void print_line(tool_output *out, const char *line)
 {
-    std::fputs(line, out);
-    std::fputc('\n', out);
+    output_text(out, line, std::strlen(line));
+    output_text(out, "\n", 1);
 }
 
-void print_message(std::FILE *out, const char *message, const char *argument)
+void print_message(tool_output *out, const char *message, const char *argument)
 {
-    std::fputs(message, out);
-    std::fputs(argument, out);
+    output_text(out, message, std::strlen(message));
+    output_text(out, argument, std::strlen(argument));
 }
 
-void print_cannot_make(std::FILE *out, std::int64_t conf)
+void print_cannot_make(tool_output *out, std::int64_t conf)
 {
     char number[decimal_size];
 
@@ -36,17 +36,17 @@ void print_cannot_make(std::FILE *out, std::int64_t conf)
     print_message(out, cannot_make, number);
 }
 
-void print_progress(std::FILE *out, const char *number, std::size_t digits)
+void print_progress(tool_output *out, const char *number, std::size_t digits)
 {
     char text[decimal_size + 1];
 
     std::memcpy(text, number, digits);
     text[digits] = ' ';
-    std::fwrite(text, 1, digits + 1, out); // one piece, so a terminal sees it whole
+    output_text(out, text, digits + 1); // one piece, so a terminal sees it whole
 }
 
-run_status fail(run_state *run, const char *message, const char *argument)
+run_status fail(tool_output *out, const char *message, const char *argument)
 {
-    print_message(run->out, message, argument);
+    print_message(out, message, argument);
     return run_status::failed;
 }

@@ -5,9 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
-#include "driver/run_state.hpp"
+#include "driver/output.hpp"
+#include "driver/run_status.hpp"
 
 extern const char usage_line[];
 extern const char banner_line[];
@@ -19,19 +19,19 @@ extern const char cannot_write[];
 extern const char invalid_number[];
 extern const char invalid_record_length[];
 
-void print_line(std::FILE *out, const char *line);
+void print_line(tool_output *out, const char *line);
 
 // The message's text followed by the argument that names the file or
 // number concerned, unchanged.
-void print_message(std::FILE *out, const char *message, const char *argument);
+void print_message(tool_output *out, const char *message, const char *argument);
 
 // "Unable to make conf %d".
-void print_cannot_make(std::FILE *out, std::int64_t conf);
+void print_cannot_make(tool_output *out, std::int64_t conf);
 
 // Prints the message naming argument; gives failed.
-run_status fail(run_state *run, const char *message, const char *argument);
+run_status fail(tool_output *out, const char *message, const char *argument);
 
 // A conf's progress output: its number, in decimal, and one space.
-void print_progress(std::FILE *out, const char *number, std::size_t digits);
+void print_progress(tool_output *out, const char *number, std::size_t digits);
 
 #endif

@@ -12,7 +12,7 @@ constexpr int argument_count = 5;
 // Reports a failed template read with the message its cause calls for.
 run_status fail_io(run_state *run, io_status status, const char *path)
 {
-    return fail(run, status == io_status::seek_failed ? cannot_seek : cannot_read, path);
+    return fail(run->out, status == io_status::seek_failed ? cannot_seek : cannot_read, path);
 }
 
 // The numbers, the record length word and both template records. Nothing
@@ -22,15 +22,15 @@ run_status load_template(run_state *run, const char *template_arg, const char *s
     std::int32_t start;
 
     if (!parse_conf_number(template_arg, &run->template_conf))
-        return fail(run, invalid_number, template_arg);
+        return fail(run->out, invalid_number, template_arg);
     if (!parse_conf_number(start_arg, &start))
-        return fail(run, invalid_number, start_arg);
+        return fail(run->out, invalid_number, start_arg);
     run->next_conf = start;
 
     if (read_record_length(run->data_file, &run->record_length) != io_status::ok)
-        return fail(run, cannot_read, run->data_path);
+        return fail(run->out, cannot_read, run->data_path);
     if (run->record_length < record_length_min)
-        return fail(run, invalid_record_length, run->data_path);
+        return fail(run->out, invalid_record_length, run->data_path);
 
     io_status status = read_record(run->data_file, conf_data_layout(run->record_length),
                                    run->template_conf, run->conf_record);
@@ -48,16 +48,16 @@ run_status open_files(run_state *run)
     int list_file;
 
     if (!file_open_existing(run->data_path, &run->data_file))
-        return fail(run, cannot_open, run->data_path);
+        return fail(run->out, cannot_open, run->data_path);
     if (!file_open_existing(run->ext_path, &run->ext_file)) {
         file_close(run->data_file);
-        return fail(run, cannot_open, run->ext_path);
+        return fail(run->out, cannot_open, run->ext_path);
     }
     // Write access is asked for though the list is only read.
     if (!file_open_existing(run->list_path, &list_file)) {
         file_close(run->data_file);
         file_close(run->ext_file);
-        return fail(run, cannot_open, run->list_path);
+        return fail(run->out, cannot_open, run->list_path);
     }
     conf_list_start(&run->list, list_file);
     return run_status::done;
@@ -72,7 +72,7 @@ void close_files(run_state *run)
 
 } // namespace
 
-run_status run_vantoris(int argc, const char *const *argv, std::FILE *out)
+run_status run_vantoris(int argc, const char *const *argv, tool_output *out)
 {
     run_state run;
 

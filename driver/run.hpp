@@ -3,11 +3,10 @@
 #ifndef VANTORIS_DRIVER_RUN_HPP
 #define VANTORIS_DRIVER_RUN_HPP
 
-#include <cstdio>
-
-#include "driver/run_state.hpp"
+#include "driver/output.hpp"
+#include "driver/run_status.hpp"
 
 // argv holds the arguments without the program name.
-run_status run_vantoris(int argc, const char *const *argv, std::FILE *out);
+run_status run_vantoris(int argc, const char *const *argv, tool_output *out);
 
 #endif

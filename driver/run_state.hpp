@@ -5,20 +5,19 @@
 #define VANTORIS_DRIVER_RUN_STATE_HPP
 
 #include <cstdint>
-#include <cstdio>
 
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
 #include "conffiles/conf_list.hpp"
+#include "driver/output.hpp"
+#include "driver/run_status.hpp"
 #include "text/split_path.hpp"
-
-enum class run_status { done, failed };
 
 // Path text: directory prefix plus number, the width of the path field.
 constexpr std::size_t path_text_max = path_field_width;
 
 struct run_state {
-    std::FILE *out;
+    tool_output *out;
     const char *data_path; // the arguments, as given, for messages
     const char *ext_path;
     const char *list_path;

@@ -19,6 +19,7 @@
 #include "driver/conf_number.hpp"
 #include "driver/run.hpp"
 #include "fuzz_check.hpp"
+#include "hosted/output.hpp"
 #include "reference_list.hpp"
 #include "reference_path.hpp"
 #include "support/progress.hpp"
@@ -313,7 +314,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const char *argv[] = {s.data_path.c_str(), s.ext_path.c_str(), s.list_path.c_str(),
                           s.template_text.c_str(), s.start_text.c_str()};
     std::vector<int> open_before = open_descriptors();
-    run_status status = run_vantoris(5, argv, out);
+    tool_output output = {out};
+    run_status status = run_vantoris(5, argv, &output);
     FUZZ_REQUIRE(open_descriptors() == open_before); // every file closed
 
     check_run(s, output_of(out), status);

@@ -54,9 +54,3 @@ void file_close(int handle)
 {
     close(handle);
 }
-
-void prepare_standard_output(std::FILE *out)
-{
-    if (isatty(fileno(out)))
-        std::setvbuf(out, nullptr, _IONBF, 0);
-}

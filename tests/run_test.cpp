@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "driver/run.hpp"
+#include "hosted/output.hpp"
 #include "support/case_name.hpp"
 #include "support/conf_fixture.hpp"
 #include "support/scratch.hpp"
@@ -45,7 +46,8 @@ protected:
             ADD_FAILURE() << "cannot make " << out_path;
             return {run_status::failed, ""};
         }
-        run_status status = run_vantoris(static_cast<int>(argv.size()), argv.data(), out);
+        tool_output output = {out};
+        run_status status = run_vantoris(static_cast<int>(argv.size()), argv.data(), &output);
         std::string text;
         std::rewind(out);
         for (int c; (c = std::fgetc(out)) != EOF;)

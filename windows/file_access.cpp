@@ -5,6 +5,7 @@
 #include "conffiles/file_access.hpp"
 
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <share.h>
@@ -53,19 +54,4 @@ bool file_write_at(int handle, std::uint64_t position, const void *data, std::si
 void file_close(int handle)
 {
     _close(handle);
-}
-
-// Text mode on purpose: the usage line and the banner end in CR LF, the
-// line end of every Windows text stream and of the DOS programs the
-// files come from, so the operator's console, a redirected log or a
-// batch file's "for /f" reads them as lines. Text mode changes no other
-// byte on output; only a line feed inside an argument named in a message,
-// which no Windows file name can hold, would come out as CR LF too.
-void prepare_standard_output(std::FILE *out)
-{
-    int fd = _fileno(out);
-
-    _setmode(fd, _O_TEXT);
-    if (_isatty(fd))
-        std::setvbuf(out, nullptr, _IONBF, 0);
 }

@@ -1,0 +1,18 @@
+// The tool's output: standard output in the tool, any stream that a test
+// gives it. Each host's platform layer says what a tool_output is.
+#ifndef VANTORIS_DRIVER_OUTPUT_HPP
+#define VANTORIS_DRIVER_OUTPUT_HPP
+
+#include <cstddef>
+
+struct tool_output;
+
+// Hands size bytes to the output, in one piece; a line feed among them
+// comes out as the host's line end.
+void output_text(tool_output *out, const char *text, std::size_t size);
+
+// Standard output, made ready: each text reaches a terminal at once, and
+// anything else through a buffer, complete when the tool ends.
+tool_output *standard_output();
+
+#endif

@@ -1,0 +1,8 @@
+#include "hosted/output.hpp"
+
+// The stream buffers, or not, as standard_output set it up; a text mode
+// stream (Windows) turns each line feed into CR LF.
+void output_text(tool_output *out, const char *text, std::size_t size)
+{
+    std::fwrite(text, 1, size, out->file);
+}

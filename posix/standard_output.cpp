@@ -1,0 +1,12 @@
+#include <unistd.h>
+
+#include "hosted/output.hpp"
+
+tool_output *standard_output()
+{
+    static tool_output out = {stdout};
+
+    if (isatty(fileno(stdout)))
+        std::setvbuf(stdout, nullptr, _IONBF, 0);
+    return &out;
+}
