@@ -42,6 +42,10 @@ conf_files five_confs()
                             {4, "Sinclair ZX Spectrum", "C:\\CONFS\\4"}});
 }
 
+// The record sizes of the two files, for cutting them short.
+const std::size_t conf_bytes = 548;
+const std::size_t ext_bytes = 256;
+
 conf_files cut(conf_files files, std::size_t data_size, std::size_t ext_size)
 {
     files.data.resize(data_size);
@@ -129,29 +133,30 @@ std::vector<show_case> listing_cases()
          "", 0},
         {"longer_records_cut_inside_the_first_548_bytes",
          cut(tool_files(600, {{0, "Main Board", "C:\\CONFS\\0"}, {1, "Support", "C:\\CONFS\\1"}}),
-             2 + 600 + 547, 512),
+             2 + 600 + 547, 2 * ext_bytes),
          both,
          header + "      0  Main Board                                C:\\CONFS\\0\n"
                   "record length 600, 1 conf in the conf data file, 2 in the extension file\n",
          "vantoris-show: {data} ends inside conf 1's record, after 547 of its first 548 bytes\n",
          1},
-        {"data_file_cut_inside_a_record", cut(five_confs(), 2 + 3 * 548 + 100, 5 * 256), both,
+        {"data_file_cut_inside_a_record",
+         cut(five_confs(), 2 + 3 * conf_bytes + 100, 5 * ext_bytes), both,
          header + five_listed(0, 2) +
              "record length 548, 3 confs in the conf data file, 5 in the extension file\n",
          "vantoris-show: {data} ends inside conf 3's record, after 100 of its first 548 bytes\n",
          1},
-        {"extension_file_shorter_than_the_data_file", cut(five_confs(), 2 + 5 * 548, 3 * 256 + 100),
-         both,
+        {"extension_file_shorter_than_the_data_file",
+         cut(five_confs(), 2 + 5 * conf_bytes, 3 * ext_bytes + 100), both,
          header + five_listed(0, 2) +
              "record length 548, 5 confs in the conf data file, 3 in the extension file\n",
          "vantoris-show: {ext} ends before conf 3's extension record; {data} goes on to conf 4\n",
          1},
-        {"extension_file_longer_than_the_data_file", cut(five_confs(), 2 + 2 * 548, 5 * 256 + 7),
-         both,
+        {"extension_file_longer_than_the_data_file",
+         cut(five_confs(), 2 + 2 * conf_bytes, 5 * ext_bytes + 7), both,
          header + five_listed(0, 1) +
              "record length 548, 2 confs in the conf data file, 5 in the extension file\n",
          "", 0},
-        {"both_files_cut_short", cut(five_confs(), 2 + 2 * 548 + 1, 256), both,
+        {"both_files_cut_short", cut(five_confs(), 2 + 2 * conf_bytes + 1, ext_bytes), both,
          header + five_listed(0, 0) +
              "record length 548, 2 confs in the conf data file, 1 in the extension file\n",
          "vantoris-show: {data} ends inside conf 2's record, after 1 of its first 548 bytes\n"
@@ -206,7 +211,7 @@ std::vector<show_case> listing_cases()
          "",
          0},
         {"range_before_a_cut",
-         cut(five_confs(), 2 + 3 * 548 + 100, 5 * 256),
+         cut(five_confs(), 2 + 3 * conf_bytes + 100, 5 * ext_bytes),
          {"{data}", "{ext}", "0", "0"},
          header + five_listed(0, 0) +
              "record length 548, 3 confs in the conf data file, 5 in the extension file\n",
