@@ -168,5 +168,10 @@ show_status show_confs(const show_request &request, tool_output *out, tool_outpu
     show_status status = show_files(&files);
     file_close(files.data_file);
     file_close(files.ext_file);
+    // A listing that did not reach its reader must not pass for one.
+    if (!output_flush(out)) {
+        const char *pieces[] = {"cannot write the listing"};
+        status = complain(&files, pieces, std::size(pieces));
+    }
     return status;
 }

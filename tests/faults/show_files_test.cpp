@@ -1,6 +1,7 @@
 // The conf viewer on files it may only read, and on things that are not
 // files of records: it lists read-only files as an ordinary user, and
-// refuses a directory or a FIFO at once instead of blocking on it.
+// refuses a directory or a FIFO at once instead of blocking on it; and a
+// listing that cannot be written does not pass for one.
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -21,14 +22,16 @@ protected:
         ASSERT_FALSE(show_path.empty()) << "run the tests with --show=PATH";
     }
 
-    // Runs the viewer on the two files; gives its exit status.
-    int show(const tool_launch &base, const std::string &data, const std::string &ext)
+    // Runs the viewer on the two files, its listing to out (out in the
+    // scratch folder when empty); gives its exit status.
+    int show(const tool_launch &base, const std::string &data, const std::string &ext,
+             const std::string &out = "")
     {
         tool_launch launch = base;
         if (launch.tool.empty())
             launch.tool = show_path;
         launch.args = {data, ext};
-        launch.out_path = dir + "/out";
+        launch.out_path = out.empty() ? dir + "/out" : out;
         launch.err_path = dir + "/err";
         return exit_status_of(wait_tool(start_tool(launch), std::chrono::seconds(30)));
     }
@@ -77,6 +80,13 @@ TEST_F(show_files, refuses_what_is_not_a_regular_file)
     EXPECT_EQ(read(fifo, left, 2), 2) << "the viewer read from the FIFO";
     close(fifo);
     expect_files(before);
+}
+
+TEST_F(show_files, says_when_the_listing_cannot_be_written)
+{
+    // Every write to /dev/full fails with ENOSPC, as on a full disk.
+    EXPECT_EQ(show({}, data_path, ext_path, "/dev/full"), 1);
+    EXPECT_EQ(read_bytes(dir + "/err"), "vantoris-show: cannot write the listing\n");
 }
 
 } // namespace
