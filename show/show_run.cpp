@@ -52,7 +52,7 @@ show_status measure(viewed_files *files)
         file_size_of(files, files->ext_file, files->request->ext_path, &ext_size) !=
             show_status::done)
         return show_status::failed;
-    if (data_size < 2) {
+    if (data_size < 2) { // the two bytes of the record length word
         const char *pieces[] = {data_path, " ends before its record length word"};
         return complain(files, pieces, std::size(pieces));
     }
