@@ -4,12 +4,12 @@
 // must leave the same files, byte for byte, print the same output (CR
 // LF on DOS where the native tool prints LF) and end with the same exit
 // status, which DOS gives a batch file as ERRORLEVEL.
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
@@ -164,13 +164,26 @@ struct session_paths {
 
 session_paths paths;
 
+// Runs a program to its end, both outputs to files in dir; its exit status.
+int run_in(const std::string &program, const std::vector<std::string> &args, const std::string &dir)
+{
+    launch_options options;
+    options.tool = program;
+    options.args = args;
+    options.out_path = dir + "/program.out";
+    options.err_path = dir + "/program.err";
+    pid_t pid = launch_tool(options);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    return exit_status_of(status);
+}
+
 // The example files that vantoris_example makes, read back.
 conf_files example_files(bytes *list)
 {
     std::string dir = make_scratch_dir();
-    std::string command = "'" + paths.example_tool + "' '" + dir + "' >/dev/null";
     conf_files files;
-    if (std::system(command.c_str()) == 0) {
+    if (run_in(paths.example_tool, {dir}, dir) == 0) {
         files = {read_bytes(dir + "/cnames.@@@"), read_bytes(dir + "/cnames.add")};
         *list = read_bytes(dir + "/conflist.txt");
     }
@@ -265,17 +278,10 @@ bool run_dosbox(const std::string &dos_dir)
     write_bytes(paths.work + "/dosbox.conf", "[cpu]\ncycles=max\n[mixer]\nnosound=true\n"
                                              "[autoexec]\nmount c \"" +
                                                  dos_dir + "\"\nc:\nRUNS.BAT\n");
-    launch_options options;
-    options.tool = "dosbox";
-    options.args = {"-conf", paths.work + "/dosbox.conf", "-noconsole"};
-    options.out_path = paths.work + "/dosbox.out";
-    options.err_path = paths.work + "/dosbox.err";
-    pid_t pid = launch_tool(options);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    if (exit_status_of(status) != 0)
-        session_failure = "dosbox ended with status " + std::to_string(exit_status_of(status)) +
-                          ": " + read_bytes(options.err_path);
+    int status = run_in("dosbox", {"-conf", paths.work + "/dosbox.conf", "-noconsole"}, paths.work);
+    if (status != 0)
+        session_failure = "dosbox ended with status " + std::to_string(status) + ": " +
+                          read_bytes(paths.work + "/program.err");
     return session_failure.empty();
 }
 
@@ -403,7 +409,7 @@ TEST_P(dosbox_run, leaves_what_the_native_tool_leaves)
     EXPECT_EQ(printed, with_crlf(expected.out));
     EXPECT_EQ(dos_status(dos), expected.status);
     for (const std::string &file : {std::string(data_name), std::string(ext_name), c.list_file})
-        EXPECT_TRUE(same_file(native + "/" + file, dos + "/" + file));
+        EXPECT_TRUE(same_file((fs::path(native) / file).string(), (fs::path(dos) / file).string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(dos, dosbox_run, testing::ValuesIn(dos_cases()),
