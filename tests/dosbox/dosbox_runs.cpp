@@ -4,7 +4,6 @@
 // must leave the same files, byte for byte, print the same output (CR
 // LF on DOS where the native tool prints LF) and end with the same exit
 // status, which DOS gives a batch file as ERRORLEVEL.
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +11,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -172,10 +170,7 @@ int run_in(const std::string &program, const std::vector<std::string> &args, con
     options.args = args;
     options.out_path = dir + "/program.out";
     options.err_path = dir + "/program.err";
-    pid_t pid = launch_tool(options);
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-    return exit_status_of(status);
+    return run_to_end(options);
 }
 
 // The example files that vantoris_example makes, read back.
