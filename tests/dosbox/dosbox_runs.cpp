@@ -36,9 +36,10 @@ struct dos_case {
     unsigned missing = 0;        // the files not laid out: 1 data, 2 ext, 4 list
     std::uint64_t data_size = 0; // when larger, the data file grown to it (a sparse gap)
     bool list_read_only = false;
-    std::string directory; // a folder laid out beside the files, when named
-    bytes dos_out;         // when set: what DOSBox alone gives, files left unchanged
-    std::string shows;     // the end of the native output: the case tests what it is for
+    std::string directory;  // a folder laid out beside the files, when named
+    bytes dos_out;          // when set: what DOSBox alone gives, files left unchanged
+    bool to_device = false; // output to NUL, a device: written as it comes, and not seen
+    std::string shows;      // the end of the native output: the case tests what it is for
 };
 
 std::ostream &operator<<(std::ostream &out, const dos_case &c)
@@ -109,6 +110,10 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
                         std::string(59, 'L') + "XYZ\r\n\xe9t\xe9 caf\xe9 \t na\xefve\r\n";
 
     cases->push_back(case_of("readme_example", {ten, "ALPHA\r\n\r\nBETA\r\n", "5", "12"}));
+    // The files show that the run to a device made its confs.
+    dos_case to_device = case_of("output_to_a_device", {ten, "ALPHA\r\n\r\nBETA\r\n", "5", "12"});
+    to_device.to_device = true;
+    cases->push_back(to_device);
     cases->push_back(case_of("empty_list", {ten, "", "5", "100"}));
     cases->push_back(case_of("ctrl_z_ends_the_list", {ten, "ONE\r\nTWO\x1aTHREE\r\n", "5", "6"}));
     cases->push_back(case_of("blank_lines_then_ctrl_z", {ten,
@@ -262,7 +267,8 @@ bytes batch_file()
         std::string line = "\\VANTORIS.COM";
         for (const std::string &arg : dos_cases()[i].args)
             line += " " + arg;
-        batch += "cd \\" + folder_of(i) + "\r\n" + line + " > OUT.TXT\r\n";
+        line += dos_cases()[i].to_device ? " > NUL" : " > OUT.TXT";
+        batch += "cd \\" + folder_of(i) + "\r\n" + line + "\r\n";
         batch += "if errorlevel 1 md ERR1\r\nif errorlevel 2 md ERR2\r\n";
     }
     return batch + "exit\r\n";
@@ -386,8 +392,8 @@ TEST_P(dosbox_run, leaves_what_the_native_tool_leaves)
         index++;
     const std::string native = paths.work + "/native/" + folder_of(index);
     const std::string dos = paths.work + "/dos/" + folder_of(index);
-    ASSERT_TRUE(file_exists(dos + "/OUT.TXT")) << "VANTORIS.COM did not run";
-    const bytes printed = read_bytes(dos + "/OUT.TXT");
+    ASSERT_NE(file_exists(dos + "/OUT.TXT"), c.to_device) << "VANTORIS.COM did not run";
+    const bytes printed = c.to_device ? bytes() : read_bytes(dos + "/OUT.TXT");
 
     if (!c.dos_out.empty()) {
         EXPECT_EQ(printed, c.dos_out);
@@ -401,7 +407,9 @@ TEST_P(dosbox_run, leaves_what_the_native_tool_leaves)
         expected.out.size() >= c.shows.size() &&
         expected.out.compare(expected.out.size() - c.shows.size(), c.shows.size(), c.shows) == 0)
         << "the native tool printed " << expected.out << ", not " << c.shows;
-    EXPECT_EQ(printed, with_crlf(expected.out));
+    if (!c.to_device) {
+        EXPECT_EQ(printed, with_crlf(expected.out));
+    }
     EXPECT_EQ(dos_status(dos), expected.status);
     for (const std::string &file : {std::string(data_name), std::string(ext_name), c.list_file})
         EXPECT_TRUE(same_file((fs::path(native) / file).string(), (fs::path(dos) / file).string()));
