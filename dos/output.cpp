@@ -4,7 +4,9 @@
 
 namespace {
 
-tool_output standard = {1, false, 0, {}};
+// All zero until standard_output sets it up, so its buffer takes no
+// room in VANTORIS.COM.
+tool_output standard;
 
 // A failed or short write of the output is not the tool's to report,
 // as on every other host.
@@ -39,6 +41,7 @@ tool_output *standard_output()
 {
     // AX=4400h: the handle's device information; bit 7 of DX is set for
     // a device (console, printer, NUL), clear for a file.
+    standard.handle = 1;
     dos_registers call = {0x4400, standard.handle, 0, 0};
 
     standard.at_once = dos_call(&call) && (call.dx & 0x80) != 0;
