@@ -21,7 +21,8 @@ extern "C" unsigned char bss_end[];
 extern "C" [[noreturn]] void start_tool();
 
 // The entry, the first bytes of the image. The code runs in real mode
-// with 32-bit registers, and DOS leaves the upper half of ESP unset.
+// with 32-bit registers; DOS leaves the upper half of ESP unset, and
+// the compiled code takes the direction flag to be clear.
 // The two handlers are DOS's to call, on DOS's stack.
 //  - int 24h, a critical error (drive not ready, write-protected disk,
 //    sector not found): answers Fail, so that the call that met it
@@ -35,6 +36,7 @@ asm(R"(
     .section .startup, "ax"
     .globl dos_entry
 dos_entry:
+    cld
     movzwl %sp, %esp
     andl $0xFFFC, %esp
     calll start_tool
