@@ -274,12 +274,19 @@ bytes batch_file()
     return batch + "exit\r\n";
 }
 
+// DOSBox's processor is a 386, whose instruction set is the least the
+// tool needs: an instruction of a later processor hangs DOSBox, which
+// is stopped after 120 seconds (status 124); a whole session takes one
+// or two.
 bool run_dosbox(const std::string &dos_dir)
 {
-    write_bytes(paths.work + "/dosbox.conf", "[cpu]\ncycles=max\n[mixer]\nnosound=true\n"
-                                             "[autoexec]\nmount c \"" +
-                                                 dos_dir + "\"\nc:\nRUNS.BAT\n");
-    int status = run_in("dosbox", {"-conf", paths.work + "/dosbox.conf", "-noconsole"}, paths.work);
+    write_bytes(paths.work + "/dosbox.conf",
+                "[cpu]\ncore=normal\ncputype=386\ncycles=max\n[mixer]\nnosound=true\n"
+                "[autoexec]\nmount c \"" +
+                    dos_dir + "\"\nc:\nRUNS.BAT\n");
+    int status =
+        run_in("timeout", {"120", "dosbox", "-conf", paths.work + "/dosbox.conf", "-noconsole"},
+               paths.work);
     if (status != 0)
         session_failure = "dosbox ended with status " + std::to_string(status) + ": " +
                           read_bytes(paths.work + "/program.err");
