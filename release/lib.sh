@@ -86,6 +86,29 @@ windows_zip() {
     (cd "$stage" && find "$name" | sort | zip -q -X -9 -@ "../../dist/$name.zip")
 }
 
+# The manual as plain text for DOS (TYPE, MORE, EDIT): no overstrike.
+render_dos_manual() {
+    mandoc -T ascii doc/vantoris.1 | sed 's/.\x08//g' >"$release/vantoris.txt"
+}
+
+# The DOS zip: one folder VANTORIS, every name 8.3 and upper case, every
+# text in CR LF; README.TXT is the operator's guide that release/run
+# names in guide.
+dos_zip() {
+    local preset=$1
+    local name=vantoris-$version-dos stage=$release/stage/dos
+    local folder=$stage/VANTORIS
+    mkdir -p "$folder"
+    cp "build/$preset/VANTORIS.COM" "$folder/"
+    crlf LICENSE "$folder/LICENSE.TXT"
+    crlf "$guide" "$folder/README.TXT"
+    render_dos_manual
+    crlf "$release/vantoris.txt" "$folder/VANTORIS.TXT"
+    settle "$folder" "$folder/VANTORIS.COM"
+    say "$dist/$name.zip"
+    (cd "$stage" && find VANTORIS | sort | zip -q -X -9 -@ "../../dist/$name.zip")
+}
+
 debian_package() {
     local preset=$1 arch=$2
     local work=$release/deb/$arch

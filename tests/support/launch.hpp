@@ -30,4 +30,7 @@ pid_t launch_tool(const launch_options &options);
 // wait status is -1).
 int exit_status_of(int wait_status);
 
+// Launches the tool and waits for its end; its exit status, as above.
+int run_to_end(const launch_options &options);
+
 #endif

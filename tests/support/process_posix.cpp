@@ -78,6 +78,14 @@ int exit_status_of(int wait_status)
     return wait_status != -1 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
 }
 
+int run_to_end(const launch_options &options)
+{
+    pid_t pid = launch_tool(options);
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    return exit_status_of(status);
+}
+
 process_result run_program(const std::string &program, const std::vector<std::string> &args)
 {
     std::string dir = make_scratch_dir();
@@ -86,12 +94,9 @@ process_result run_program(const std::string &program, const std::vector<std::st
     options.args = args;
     options.out_path = dir + "/stdout";
     options.err_path = dir + "/stderr";
-    pid_t pid = launch_tool(options);
 
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     process_result result;
-    result.exit_status = exit_status_of(status);
+    result.exit_status = run_to_end(options);
     result.out = read_bytes(options.out_path);
     result.err = read_bytes(options.err_path);
     remove_tree(dir);

@@ -1,0 +1,23 @@
+#include "dos/dos_call.hpp"
+
+bool dos_call(dos_registers *registers)
+{
+    bool failed;
+
+    // DOS is 16-bit code and need not keep the upper halves of the 32-bit
+    // registers, which this code keeps values in: those of ESI, EDI and
+    // EBP are saved here, the four others are the call's own.
+    asm volatile("pushl %%esi\n\tpushl %%edi\n\tpushl %%ebp\n\t"
+                 "int $0x21\n\t"
+                 "popl %%ebp\n\tpopl %%edi\n\tpopl %%esi"
+                 : "+a"(registers->ax), "+b"(registers->bx), "+c"(registers->cx),
+                   "+d"(registers->dx), "=@ccc"(failed)
+                 :
+                 : "memory");
+    return !failed;
+}
+
+std::uint16_t near_offset(const void *pointer)
+{
+    return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(pointer));
+}

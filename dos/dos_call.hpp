@@ -1,0 +1,23 @@
+// The one gate to DOS: int 21h with the four registers the tool's calls
+// use. A .COM program has one segment, so DS is the program's own and a
+// pointer's offset is its whole address.
+#ifndef VANTORIS_DOS_DOS_CALL_HPP
+#define VANTORIS_DOS_DOS_CALL_HPP
+
+#include <cstdint>
+
+struct dos_registers {
+    std::uint16_t ax;
+    std::uint16_t bx;
+    std::uint16_t cx;
+    std::uint16_t dx;
+};
+
+// Calls int 21h with the registers and leaves DOS's results in them;
+// false when DOS sets the carry flag, its sign of failure.
+bool dos_call(dos_registers *registers);
+
+// The offset of a pointer within the program's segment, as DS:DX takes it.
+std::uint16_t near_offset(const void *pointer);
+
+#endif

@@ -1,0 +1,54 @@
+#include "dos/output.hpp"
+
+#include "dos/dos_call.hpp"
+
+namespace {
+
+// All zero until standard_output sets it up, so its buffer takes no
+// room in VANTORIS.COM.
+tool_output standard;
+
+// A failed or short write of the output is not the tool's to report,
+// as on every other host.
+void flush(tool_output *out)
+{
+    if (out->used == 0)
+        return;
+    dos_registers call = {0x4000, out->handle, static_cast<std::uint16_t>(out->used),
+                          near_offset(out->buffer)};
+    dos_call(&call);
+    out->used = 0;
+}
+
+} // namespace
+
+// Each line feed goes out as CR LF, the line end of DOS's console and
+// of every DOS text file.
+void output_text(tool_output *out, const char *text, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; i++) {
+        if (out->used + 2 > sizeof out->buffer)
+            flush(out);
+        if (text[i] == '\n')
+            out->buffer[out->used++] = '\r';
+        out->buffer[out->used++] = text[i];
+    }
+    if (out->at_once)
+        flush(out);
+}
+
+tool_output *standard_output()
+{
+    // AX=4400h: the handle's device information; bit 7 of DX is set for
+    // a device (console, printer, NUL), clear for a file.
+    standard.handle = 1;
+    dos_registers call = {0x4400, standard.handle, 0, 0};
+
+    standard.at_once = dos_call(&call) && (call.dx & 0x80) != 0;
+    return &standard;
+}
+
+void finish_output()
+{
+    flush(&standard);
+}

@@ -1,0 +1,22 @@
+// The DOS host's output: a DOS handle, standard output (1) in the tool,
+// so that "> FILE" and "| MORE" work.
+#ifndef VANTORIS_DOS_OUTPUT_HPP
+#define VANTORIS_DOS_OUTPUT_HPP
+
+#include <cstddef>
+#include <cstdint>
+
+#include "driver/output.hpp"
+
+struct tool_output {
+    std::uint16_t handle;
+    bool at_once; // a device (the console): each text is written as it comes
+    std::size_t used;
+    char buffer[256];
+};
+
+// Writes what the standard output still holds; the start-up calls it
+// just before the tool exits.
+void finish_output();
+
+#endif

@@ -1,0 +1,36 @@
+/* VANTORIS.COM: a flat image that DOS loads at offset 100h of one
+   segment, start-up code first. The zero-initialised data follows the
+   image in memory but not in the file; the start-up clears it. */
+OUTPUT_FORMAT(binary)
+OUTPUT_ARCH(i386)
+ENTRY(dos_entry)
+
+/* The program segment prefix, in front of the image. */
+command_tail = 0x80;
+
+/* The C library's names for dos/runtime.cpp, and libgcc's 64-bit
+   division, which the compiler calls. */
+memcpy = dos_memcpy;
+memmove = dos_memmove;
+memset = dos_memset;
+memchr = dos_memchr;
+strlen = dos_strlen;
+__udivmoddi4 = dos_udivmod64;
+__udivdi3 = dos_udiv64;
+
+SECTIONS
+{
+    . = 0x100;
+    .text : { *(.startup) *(.text .text.*) }
+    .rodata : { *(.rodata .rodata.*) }
+    .data : { *(.data .data.*) }
+    .bss (NOLOAD) : {
+        bss_start = .;
+        *(.bss .bss.* COMMON)
+        bss_end = .;
+    }
+    /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) }
+}
+
+/* The stack grows down from the top of the segment. */
+ASSERT(bss_end <= 0xE000, "VANTORIS.COM leaves too little of its segment for the stack")
