@@ -11,6 +11,11 @@
 // application may hold it open too. False when it cannot be opened.
 bool file_open_existing(const char *path, int *handle);
 
+// Opens the conf list as file_open_existing does, so a list the user may
+// not write is refused too; a pipe or FIFO is then read through a handle
+// that holds no write end of it, so its data ends when its writers close.
+bool file_open_list(const char *path, int *handle);
+
 // Positions the handle; true only when the position it then reports is
 // exactly the one asked for (a pipe cannot be positioned).
 bool file_seek(int handle, std::uint64_t position);

@@ -16,14 +16,16 @@ struct launch_options {
     std::vector<std::string> args;        // the tool's arguments
     std::string out_path;                 // standard output: a file (made afresh) or a terminal
     std::string err_path;                 // standard error: a file, made afresh
+    int in_fd = -1;                       // standard input: this descriptor, or /dev/null
+    bool in_closed = false;               // no standard input at all
     before_exec_fn before_exec = nullptr; // extra set-up of the child, if any
     const void *context = nullptr;        // handed to before_exec
 };
 
-// Standard input is /dev/null, VANTORIS_TEST_LAUNCHER's words go in
-// front, and the tool gets no descriptor of the test program's but the
-// three standard ones: a descriptor open in the tool at its exit is its
-// own. A child that cannot start the tool exits with 126 or 127.
+// Standard input is in_fd, /dev/null or closed, VANTORIS_TEST_LAUNCHER's
+// words go in front, and the tool gets no descriptor of the test
+// program's but the standard ones: a descriptor open in the tool at its
+// exit is its own. A child that cannot start the tool exits with 126 or 127.
 pid_t launch_tool(const launch_options &options);
 
 // The exit status, or -1 when the process did not exit normally (or the

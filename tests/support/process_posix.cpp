@@ -39,12 +39,17 @@ bool move_to(int opened, int target)
 // Everything the child does between fork and exec: system calls only.
 [[noreturn]] void become_tool(const launch_options &options, char *const *argv, long open_max)
 {
+    // Standard input first: the descriptor it comes from is closed next.
+    int in = options.in_fd >= 0 ? options.in_fd : open("/dev/null", O_RDONLY);
+    if (!move_to(in, 0))
+        _exit(126);
     close_inherited(open_max);
     const int made_afresh = O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY;
-    if (!move_to(open("/dev/null", O_RDONLY), 0) ||
-        !move_to(open(options.out_path.c_str(), made_afresh, 0600), 1) ||
+    if (!move_to(open(options.out_path.c_str(), made_afresh, 0600), 1) ||
         !move_to(open(options.err_path.c_str(), made_afresh, 0600), 2))
         _exit(126);
+    if (options.in_closed)
+        close(0);
     signal(SIGPIPE, SIG_DFL);
     if (options.before_exec != nullptr && !options.before_exec(options.context))
         _exit(126);
