@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "support/launch.hpp"
@@ -78,26 +79,57 @@ pid_t launch_tool(const launch_options &options)
     return pid;
 }
 
+int wait_tool(pid_t pid, std::chrono::milliseconds deadline)
+{
+    auto end = std::chrono::steady_clock::now() + deadline;
+    int status = 0;
+    for (;;) {
+        pid_t got = waitpid(pid, &status, WNOHANG);
+        if (got == pid)
+            return status;
+        if (got < 0 && errno != EINTR)
+            return -1; // already waited for elsewhere
+        if (std::chrono::steady_clock::now() > end) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
 int exit_status_of(int wait_status)
 {
     return wait_status != -1 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
 }
 
-process_result run_tool(const std::vector<std::string> &args)
+launch_options captured_launch(const std::vector<std::string> &args, const std::string &dir)
 {
-    std::string dir = make_scratch_dir();
     launch_options options;
     options.args = args;
     options.out_path = dir + "/stdout";
     options.err_path = dir + "/stderr";
-    pid_t pid = launch_tool(options);
+    return options;
+}
 
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+process_result captured_result(const launch_options &options, int wait_status,
+                               const std::string &dir)
+{
     process_result result;
-    result.exit_status = exit_status_of(status);
+    result.exit_status = exit_status_of(wait_status);
     result.out = read_bytes(options.out_path);
     result.err = read_bytes(options.err_path);
     remove_tree(dir);
     return result;
+}
+
+process_result run_tool(const std::vector<std::string> &args)
+{
+    std::string dir = make_scratch_dir();
+    launch_options options = captured_launch(args, dir);
+    pid_t pid = launch_tool(options);
+
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    return captured_result(options, status, dir);
 }
