@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <fstream>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,6 +32,25 @@ bool waits_on(pid_t pid, const std::string &path)
     return size > 0 && std::string(target, static_cast<std::size_t>(size)) == path;
 }
 
+// The master's data reaches the slave's input queue a little later, from
+// a kernel worker. Once all of it is there, the tool's first read of the
+// slave hands it out at once (raw mode), and never waits.
+bool data_reached_slave(const std::string &slave_path, std::size_t size)
+{
+    int slave = open(slave_path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    int queued = 0;
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (slave >= 0 && std::chrono::steady_clock::now() < end) {
+        pollfd ready = {slave, POLLIN, 0};
+        poll(&ready, 1, 100); // flushes the worker's queue into the slave's
+        if (ioctl(slave, FIONREAD, &queued) == 0 && static_cast<std::size_t>(queued) == size)
+            break;
+    }
+    if (slave >= 0)
+        close(slave);
+    return static_cast<std::size_t>(queued) == size;
+}
+
 } // namespace
 
 bool run_tool_on_failing_list(std::vector<std::string> args, std::size_t list_at,
@@ -38,8 +60,8 @@ bool run_tool_on_failing_list(std::vector<std::string> args, std::size_t list_at
     if (!file_exists("/proc/self/syscall"))
         return false;
     terminal term = open_terminal();
-    // In raw mode the slave's first read hands out all of this at once.
-    if (write(term.master, data.data(), data.size()) != static_cast<ssize_t>(data.size())) {
+    if (write(term.master, data.data(), data.size()) != static_cast<ssize_t>(data.size()) ||
+        !data_reached_slave(term.slave_path, data.size())) {
         close(term.master);
         return false;
     }
