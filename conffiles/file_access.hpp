@@ -13,7 +13,9 @@ bool file_open_existing(const char *path, int *handle);
 
 // Opens the conf list as file_open_existing does, so a list the user may
 // not write is refused too; a pipe or FIFO is then read through a handle
-// that holds no write end of it, so its data ends when its writers close.
+// that holds no write end of it, so its data ends when its writers close
+// it. A FIFO that no writer has opened yet makes the first read wait for
+// one, as any reader of a FIFO waits.
 bool file_open_list(const char *path, int *handle);
 
 // Positions the handle; true only when the position it then reports is
