@@ -15,6 +15,7 @@
 
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
+#include "conffiles/conf_list.hpp"
 #include "driver/conf_number.hpp"
 #include "driver/run.hpp"
 #include "fuzz_check.hpp"
