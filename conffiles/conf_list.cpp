@@ -29,11 +29,7 @@ bool is_rule_byte(unsigned char byte)
 // holds more than whitespace counts.
 void take_text(line_scan *scan, conf_name *name, const unsigned char *text, std::size_t size)
 {
-    std::size_t i = 0;
-
-    if (scan->taken == 0)
-        while (i < size && is_space_byte(text[i]))
-            i++;
+    std::size_t i = scan->taken == 0 ? leading_space_length(text, size) : 0;
     std::size_t room = conf_name_kept - scan->taken;
     std::size_t kept = size - i < room ? size - i : room;
     std::memcpy(name->text + scan->taken, text + i, kept);

@@ -11,6 +11,13 @@
 // application may hold it open too. False when it cannot be opened.
 bool file_open_existing(const char *path, int *handle);
 
+// Opens the conf list as file_open_existing does, so a list the user may
+// not write is refused too; a pipe or FIFO is then read through a handle
+// that holds no write end of it, so its data ends when its writers close
+// it. A FIFO that no writer has opened yet makes the first read wait for
+// one, as any reader of a FIFO waits.
+bool file_open_list(const char *path, int *handle);
+
 // Opens an existing file for reading only, as raw bytes and with no
 // lock, for a program that only looks at the files. False when it
 // cannot be opened.

@@ -25,6 +25,13 @@ bool file_open_existing(const char *path, int *handle)
     return true;
 }
 
+// A DOS pipe is a temporary file that the first program has finished
+// writing, so the list opens as the record files do.
+bool file_open_list(const char *path, int *handle)
+{
+    return file_open_existing(path, handle);
+}
+
 bool file_seek(int handle, std::uint64_t position)
 {
     if (position > UINT32_MAX)

@@ -1,5 +1,7 @@
 #include "driver/conf_number.hpp"
 
+#include <cstring>
+
 #include "text/trim.hpp"
 
 bool parse_conf_number(const char *text, std::int32_t *number)
@@ -8,8 +10,7 @@ bool parse_conf_number(const char *text, std::int32_t *number)
     std::int64_t value = 0;
     bool negative = false;
 
-    while (*text != '\0' && is_space_byte(static_cast<unsigned char>(*text)))
-        text++;
+    text += leading_space_length(reinterpret_cast<const unsigned char *>(text), std::strlen(text));
     if (*text == '+' || *text == '-')
         negative = *text++ == '-';
     for (; *text >= '0' && *text <= '9'; text++) {

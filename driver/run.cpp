@@ -54,7 +54,7 @@ run_status open_files(run_state *run)
         return fail(run->out, cannot_open, run->ext_path);
     }
     // Write access is asked for though the list is only read.
-    if (!file_open_existing(run->list_path, &list_file)) {
+    if (!file_open_list(run->list_path, &list_file)) {
         file_close(run->data_file);
         file_close(run->ext_file);
         return fail(run->out, cannot_open, run->list_path);

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,12 +15,14 @@
 
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
+#include "conffiles/conf_list.hpp"
 #include "driver/conf_number.hpp"
 #include "driver/run.hpp"
 #include "fuzz_check.hpp"
 #include "hosted/output.hpp"
 #include "reference_list.hpp"
 #include "reference_path.hpp"
+#include "support/descriptors.hpp"
 #include "support/progress.hpp"
 #include "support/scratch.hpp"
 
@@ -281,18 +282,6 @@ std::string output_of(std::FILE *out)
     return text;
 }
 
-// The descriptors open now, below any a run could take. Compared around
-// each run, not against the first run's: between runs libFuzzer opens
-// pipes of its own (to the symbolizer, when it names a new function).
-std::vector<int> open_descriptors()
-{
-    std::vector<int> open;
-    for (int descriptor = 0; descriptor < 1024; descriptor++)
-        if (fcntl(descriptor, F_GETFD) != -1)
-            open.push_back(descriptor);
-    return open;
-}
-
 } // namespace
 
 // Input: broken file, record length (2 bytes), data records and size,
@@ -313,6 +302,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_REQUIRE(std::fseek(out, 0, SEEK_SET) == 0 && ftruncate(fileno(out), 0) == 0);
     const char *argv[] = {s.data_path.c_str(), s.ext_path.c_str(), s.list_path.c_str(),
                           s.template_text.c_str(), s.start_text.c_str()};
+    // Compared around each run, not against the first run's: between runs
+    // libFuzzer opens pipes of its own (to the symbolizer, when it names a
+    // new function).
     std::vector<int> open_before = open_descriptors();
     tool_output output = {out};
     run_status status = run_vantoris(5, argv, &output);

@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -13,14 +15,65 @@ static_assert(sizeof(off_t) == 8, "file positions must be 64-bit");
 
 namespace {
 
-// No O_CREAT and no O_TRUNC: a missing file is an open failure.
-bool open_existing(const char *path, int access, int *handle)
+int open_retried(const char *path, int flags)
 {
     int fd;
 
     do
-        fd = open(path, access | O_NOCTTY | O_CLOEXEC);
+        fd = open(path, flags | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool same_file(const struct stat &a, int fd)
+{
+    struct stat b;
+
+    return fstat(fd, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Opens path once more, as the pipe first opened there only.
+int reopen_same(const char *path, int flags, const struct stat &first)
+{
+    int fd = open_retried(path, flags);
+
+    if (fd >= 0 && !same_file(first, fd)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool reads_without_waiting(int handle)
+{
+    int flags = fcntl(handle, F_GETFL);
+
+    return flags >= 0 && (flags & O_NONBLOCK) != 0;
+}
+
+bool read_with_waiting(int handle)
+{
+    int flags = fcntl(handle, F_GETFL);
+
+    return flags >= 0 && fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) == 0;
+}
+
+// Until the pipe has data or has lost its writers; false on an error.
+bool wait_for_data(int handle)
+{
+    pollfd ready = {handle, POLLIN, 0};
+
+    while (poll(&ready, 1, -1) < 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+// No O_CREAT and no O_TRUNC: a missing file is an open failure.
+bool open_existing(const char *path, int access, int *handle)
+{
+    int fd = open_retried(path, access);
+
     if (fd < 0)
         return false;
     *handle = fd;
@@ -49,6 +102,42 @@ bool file_size(int handle, std::uint64_t *size)
     return true;
 }
 
+// A reader of a pipe sees the end of its data only once no descriptor
+// holds its write end, and the read-write descriptor is one. While it is
+// open no open of the pipe waits, as the tool is a writer itself: keep,
+// for reading, then holds the pipe and the data already in it, and the
+// list is read from a descriptor opened with no write end of the tool's
+// open. On Linux /dev/stdin and /dev/fd/N open the pipe itself again.
+bool file_open_list(const char *path, int *handle)
+{
+    int fd = open_retried(path, O_RDWR);
+    struct stat status;
+
+    if (fd < 0)
+        return false;
+    if (fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode)) {
+        *handle = fd;
+        return true;
+    }
+    int keep = reopen_same(path, O_RDONLY, status);
+    close(fd);
+    // Opened without waiting, so that the open itself never waits.
+    int reader = keep < 0 ? -1 : reopen_same(path, O_RDONLY | O_NONBLOCK, status);
+    if (keep >= 0)
+        close(keep);
+    if (reader < 0)
+        return false;
+    // Data in the pipe means a writer has been there: the reads are those
+    // of any pipe reader. Otherwise file_read waits for the first writer.
+    int queued = 0;
+    if ((ioctl(reader, FIONREAD, &queued) != 0 || queued > 0) && !read_with_waiting(reader)) {
+        close(reader);
+        return false;
+    }
+    *handle = reader;
+    return true;
+}
+
 bool file_seek(int handle, std::uint64_t position)
 {
     off_t wanted = static_cast<off_t>(position);
@@ -56,14 +145,24 @@ bool file_seek(int handle, std::uint64_t position)
     return lseek(handle, wanted, SEEK_SET) == wanted;
 }
 
+// Only a pipe list opened while it held no data reads without waiting.
+// Its read gives EAGAIN while a writer is there but no data, and 0 at once
+// while no writer has come yet; it then waits for data, or for the writers
+// to be gone (Linux reports no hang-up to this descriptor before a writer
+// has come), and reads as any pipe reader from then on.
 long long file_read(int handle, void *buffer, std::size_t size)
 {
-    ssize_t got;
-
-    do
-        got = read(handle, buffer, size);
-    while (got < 0 && errno == EINTR);
-    return got;
+    for (;;) {
+        ssize_t got = read(handle, buffer, size);
+        if (got > 0)
+            return got;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if ((got < 0 && errno != EAGAIN) || !reads_without_waiting(handle))
+            return got;
+        if (!wait_for_data(handle) || !read_with_waiting(handle))
+            return -1;
+    }
 }
 
 bool file_write_at(int handle, std::uint64_t position, const void *data, std::size_t size)

@@ -69,6 +69,10 @@ const list_case list_cases[] = {
     {"nul_then_a_long_tail", bytes("ab \0", 4) + std::string(70, 'y') + "\n", {"ab"}},
     {"high_bytes_are_text", "\xa0x\xa0\n\xff\n", {"\xa0x\xa0", "\xff"}},
     {"inner_whitespace_kept", " a \t b \r\n", {"a \t b"}},
+    // Every whitespace byte that can lead a line is passed over, not only
+    // the space; the run of them crosses the block end in one placement.
+    {"leading_tab_vt_ff_passed_over", "\tA\n\013B\n\014C\n", {"A", "B", "C"}},
+    {"leading_whitespace_run_passed_over", "\014\013\t \t\013\014D\n", {"D"}},
     {"line_of_150_is_one_name", x150 + "\r\n" + "NEXT\r\n", {x150.substr(0, 60), "NEXT"}},
     {"line_of_99_is_one_name", x99 + "\r\n", {x99.substr(0, 60)}},
     {"name_of_60_kept_whole", std::string(60, 'n') + "\n", {std::string(60, 'n')}},
@@ -104,6 +108,11 @@ const placement placements[] = {
      std::string(list_block_size - 4, 'p') + "\n",
      {std::string(conf_name_kept, 'p')}},
 };
+
+std::ostream &operator<<(std::ostream &out, const placement &where)
+{
+    return out << where.name;
+}
 
 class conf_list_table : public testing::TestWithParam<std::tuple<list_case, placement>> {};
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/conf_fixture.hpp"
+#include "support/failing_list.hpp"
 #include "support/process.hpp"
 #include "support/scratch.hpp"
 
@@ -77,10 +78,11 @@ TEST_F(tool_process, refusals_exit_1_with_the_message_last_and_no_change)
     }
 }
 
+// A list whose very first read fails, and one whose read fails after
+// the first block, in the middle of a line.
 TEST_F(tool_process, list_read_error_is_reported)
 {
-    // Reading /proc/self/mem at offset 0 fails with EIO: a list whose
-    // read fails part way, on demand.
+    // Reading /proc/self/mem at offset 0 fails with EIO.
     if (!file_exists("/proc/self/mem"))
         GTEST_SKIP() << "no /proc/self/mem on this host";
     process_result result = run_tool({data_path, ext_path, "/proc/self/mem", "5", "12"});
@@ -88,6 +90,22 @@ TEST_F(tool_process, list_read_error_is_reported)
     EXPECT_EQ(result.out, banner + "Unable to read /proc/self/mem");
     EXPECT_EQ(result.err, "");
     expect_unchanged();
+}
+
+TEST_F(tool_process, list_read_error_mid_line_keeps_the_confs_before_it)
+{
+    process_result result;
+    std::string list;
+    if (!run_tool_on_failing_list({data_path, ext_path, "", "5", "12"}, 2, "ALPHA\r\nBETA\r\nGAM",
+                                  &result, &list))
+        GTEST_SKIP() << "no terminal device, or no /proc/PID/syscall, on this host";
+    EXPECT_EQ(result.exit_status, 1);
+    EXPECT_EQ(result.out, banner + "12 13 Unable to read " + list);
+    EXPECT_EQ(result.err, "");
+    conf_files expected = before; // the part-read GAM makes no conf 14
+    expect_conf(&expected, before, 5, 12, "ALPHA", "C:\\CONFS\\12");
+    expect_conf(&expected, before, 5, 13, "BETA", "C:\\CONFS\\13");
+    expect_files(expected);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Whole runs, in-process, on real files in a scratch folder: the exact
-// output, the status, and both binary files byte for byte afterwards.
+// output, the status, both binary files byte for byte afterwards, and no
+// descriptor left open.
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -9,6 +10,7 @@
 #include "hosted/output.hpp"
 #include "support/case_name.hpp"
 #include "support/conf_fixture.hpp"
+#include "support/descriptors.hpp"
 #include "support/run_cases.hpp"
 #include "support/scratch.hpp"
 
@@ -40,7 +42,10 @@ protected:
             return {run_status::failed, ""};
         }
         tool_output output = {out};
+        std::vector<int> open_before = open_descriptors();
         run_status status = run_vantoris(static_cast<int>(argv.size()), argv.data(), &output);
+        // Every run closes what it opened, whether refused, stopped or done.
+        EXPECT_EQ(open_descriptors(), open_before) << "descriptors left open by the run";
         std::string text;
         std::rewind(out);
         for (int c; (c = std::fgetc(out)) != EOF;)

@@ -16,12 +16,11 @@ char *rtrim(char *text)
 
 char *ltrim(char *text)
 {
-    std::size_t skip = 0;
+    std::size_t length = std::strlen(text);
+    std::size_t skip = leading_space_length(reinterpret_cast<unsigned char *>(text), length);
 
-    while (text[skip] != '\0' && is_space_byte(static_cast<unsigned char>(text[skip])))
-        skip++;
     if (skip > 0)
-        std::memmove(text, text + skip, std::strlen(text + skip) + 1);
+        std::memmove(text, text + skip, length - skip + 1);
     return text;
 }
 

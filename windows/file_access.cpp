@@ -49,6 +49,14 @@ bool file_size(int handle, std::uint64_t *size)
     return true;
 }
 
+// A Windows pipe is not kept open by a reader's own write access: a read
+// sees the end once the other side closes, so the list opens as the
+// record files do.
+bool file_open_list(const char *path, int *handle)
+{
+    return file_open_existing(path, handle);
+}
+
 bool file_seek(int handle, std::uint64_t position)
 {
     if (position > static_cast<std::uint64_t>(LLONG_MAX))

@@ -175,7 +175,7 @@ int run_in(const std::string &program, const std::vector<std::string> &args, con
     options.args = args;
     options.out_path = dir + "/program.out";
     options.err_path = dir + "/program.err";
-    return run_to_end(options);
+    return exit_status_of(launch_and_wait(options));
 }
 
 // The example files that vantoris_example makes, read back.

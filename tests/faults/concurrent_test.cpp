@@ -106,9 +106,8 @@ TEST_F(shared_files, other_processes_locks_neither_block_nor_fail_the_tool)
     expect_files(made);
 }
 
-// A conf list fed through a FIFO, a piece at a time. The tool holds its
-// list open for writing as well, so the list never ends by itself: a
-// Ctrl-Z ends it.
+// A conf list fed through a FIFO, a piece at a time. The test holds the
+// FIFO's write end until the tool has ended, so a Ctrl-Z ends the list.
 struct list_feed {
     int fifo;
     std::string text; // what is still to be fed

@@ -5,13 +5,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
 #include <stdexcept>
 #include <sys/ptrace.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <termios.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -61,25 +58,6 @@ pid_t start_tool(const tool_launch &launch)
     return launch_tool(options);
 }
 
-int wait_tool(pid_t pid, std::chrono::milliseconds deadline)
-{
-    auto end = std::chrono::steady_clock::now() + deadline;
-    int status = 0;
-    for (;;) {
-        pid_t got = waitpid(pid, &status, WNOHANG);
-        if (got == pid)
-            return status;
-        if (got < 0 && errno != EINTR)
-            return -1; // already waited for elsewhere
-        if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
 bool limit_file_size_at_write(pid_t pid, std::size_t size, int write_number, rlim_t limit)
 {
     int status = 0;
@@ -107,52 +85,5 @@ bool limit_file_size_at_write(pid_t pid, std::size_t size, int write_number, rli
         } else if (stop != SIGTRAP || status >> 16 == 0) {
             pass_on = stop; // not an exec event of the launcher or the tool
         }
-    }
-}
-
-terminal open_terminal()
-{
-    terminal t;
-    t.master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    char name[128];
-    if (t.master < 0 || grantpt(t.master) != 0 || unlockpt(t.master) != 0 ||
-        ptsname_r(t.master, name, sizeof name) != 0)
-        throw std::runtime_error("no pseudo-terminal");
-    t.slave_path = name;
-    int slave = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
-    termios mode;
-    if (slave < 0 || tcgetattr(slave, &mode) != 0)
-        throw std::runtime_error("cannot open " + t.slave_path);
-    cfmakeraw(&mode);
-    if (tcsetattr(slave, TCSANOW, &mode) != 0)
-        throw std::runtime_error("cannot set " + t.slave_path);
-    close(slave);
-    fcntl(t.master, F_SETFL, O_NONBLOCK);
-    return t;
-}
-
-void read_terminal(int master, std::string *out)
-{
-    char block[4096];
-    for (ssize_t got; (got = read(master, block, sizeof block)) > 0;)
-        out->append(block, static_cast<std::size_t>(got));
-}
-
-void drain_terminal(int master, std::string *out)
-{
-    char block[4096];
-    // Once no process has the slave side open, the master reads what is
-    // left and then fails with EIO.
-    for (int quiet = 0; quiet < 50;) {
-        pollfd ready = {master, POLLIN, 0};
-        if (poll(&ready, 1, 100) <= 0) {
-            quiet++;
-            continue;
-        }
-        ssize_t got = read(master, block, sizeof block);
-        if (got > 0)
-            out->append(block, static_cast<std::size_t>(got));
-        else if (got == 0 || (errno != EAGAIN && errno != EINTR))
-            return;
     }
 }

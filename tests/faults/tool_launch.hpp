@@ -1,6 +1,6 @@
 // Starts the built tool as a real process under conditions the plain
-// runner cannot set up: a file size limit, an ordinary user, a terminal
-// as standard output, a tracer; and waits for it with a deadline.
+// runner cannot set up: a file size limit, an ordinary user, a tracer; and waits for it with a
+// deadline.
 #ifndef VANTORIS_TESTS_FAULTS_TOOL_LAUNCH_HPP
 #define VANTORIS_TESTS_FAULTS_TOOL_LAUNCH_HPP
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/launch.hpp"
+#include "support/terminal.hpp"
 
 struct tool_launch : launch_options {
     rlim_t file_size_limit = RLIM_INFINITY; // RLIMIT_FSIZE, with SIGXFSZ ignored
@@ -22,29 +23,10 @@ struct tool_launch : launch_options {
 // Starts the tool as launch_tool does, with those conditions set.
 pid_t start_tool(const tool_launch &launch);
 
-// The tool's wait status. A tool still running at the deadline is killed
-// and -1 is given, so a tool that blocks fails its test instead of hanging it.
-int wait_tool(pid_t pid, std::chrono::milliseconds deadline = std::chrono::seconds(60));
-
 // Follows a tool started with traced set up to its write_number-th write
 // (from 1) of exactly size bytes; just before that write is carried out,
 // the tool's RLIMIT_FSIZE becomes limit, and the tracer lets go. False
 // when the tool ended before.
 bool limit_file_size_at_write(pid_t pid, std::size_t size, int write_number, rlim_t limit);
-
-// A pseudo-terminal whose line discipline passes bytes unchanged. Only
-// the tool opens its slave side, so the master reads the end of output
-// once the tool is gone.
-struct terminal {
-    int master;
-    std::string slave_path;
-};
-terminal open_terminal();
-
-// Appends what the terminal holds now, without waiting.
-void read_terminal(int master, std::string *out);
-
-// Appends everything up to the end of output; for after the tool has ended.
-void drain_terminal(int master, std::string *out);
 
 #endif

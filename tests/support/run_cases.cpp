@@ -24,6 +24,9 @@ const std::vector<path_case> &path_cases()
         {"trailing_blanks_before_the_split", "C:\\A\\.. \t", "12", {"C:\\A\\..12", "C:\\A\\..13"}},
         {"all_nul", "", "7", {"7", "8"}},
         {"leading_spaces_skipped", "  D:/X/Y", "0", {"D:/X/0", "D:/X/1"}},
+    // Only trailing whitespace is trimmed off the field: a leading tab, which
+    // split_path does not skip, stays in front of every new path.
+    {"leading_tab_kept", "\tC:\\X\\5", "12", {"\tC:\\X\\12", "\tC:\\X\\13"}},
         // All 32 bytes are read: without the last, "..x" would be "..".
         {"full_field_is_read_whole",
          "C:\\" + std::string(25, 'P') + "\\..x",
@@ -64,6 +67,12 @@ const std::vector<refusal_case> &refusal_cases()
          "Unable to open ", 0},
         {"ext_file_missing", l548, e10, false, true, false, "5", "12", "Unable to open ", 1},
         {"list_missing", l548, e10, false, false, true, "5", "12", "Unable to open ", 2},
+        // Two files missing: the files open in the order data file, extension
+        // file, list, and only the first failure is named.
+        {"data_file_and_list_missing_names_the_data_file", l548, e10, true, false, true, "5", "12",
+         "Unable to open ", 0},
+        {"ext_file_and_list_missing_names_the_ext_file", l548, e10, false, true, true, "5", "12",
+         "Unable to open ", 1},
         {"data_file_empty", "", e10, false, false, false, "5", "12", "Unable to read ", 0},
         {"data_file_one_byte", "\x24", e10, false, false, false, "0", "12", "Unable to read ", 0},
         {"data_file_only_the_word", l548.substr(0, 2), e10, false, false, false, "0", "12",
@@ -114,7 +123,9 @@ const std::vector<unmakeable_case> &unmakeable_cases()
         {"negative_start", "C:\\CONFS\\5", "-1", "Unable to make conf -1", 0},
         {"start_beyond_data_file_positions", "C:\\CONFS\\5", "7837531",
          "Unable to make conf 7837531", 0},
-        {"start_beyond_ext_file_positions", "C:\\CONFS\\5", "16777216",
+        // With L >= 548 the data file's positions always end first: conf
+        // 16,777,216 lies beyond both files' positions.
+        {"start_beyond_both_files_positions", "C:\\CONFS\\5", "16777216",
          "Unable to make conf 16777216", 0},
         {"start_at_int32_max", "C:\\CONFS\\5", "2147483647", "Unable to make conf 2147483647", 0},
     };

@@ -1,0 +1,27 @@
+// The tool's handles on Windows are the C runtime's descriptors.
+#include "support/descriptors.hpp"
+
+#include <cstdint>
+#include <cstdlib>
+#include <io.h>
+
+namespace {
+
+// Asking after a descriptor that is not open is no error here.
+void ignore_invalid_parameter(const wchar_t *, const wchar_t *, const wchar_t *, unsigned int,
+                              std::uintptr_t)
+{
+}
+
+} // namespace
+
+std::vector<int> open_descriptors()
+{
+    _invalid_parameter_handler before = _set_invalid_parameter_handler(ignore_invalid_parameter);
+    std::vector<int> open;
+    for (int descriptor = 0; descriptor < 1024; descriptor++)
+        if (_get_osfhandle(descriptor) != -1)
+            open.push_back(descriptor);
+    _set_invalid_parameter_handler(before);
+    return open;
+}

@@ -1,0 +1,8 @@
+#include "support/failing_list.hpp"
+
+// Windows has no device whose reads fail part way on demand.
+bool run_tool_on_failing_list(std::vector<std::string>, std::size_t, const std::string &,
+                              process_result *, std::string *)
+{
+    return false;
+}
