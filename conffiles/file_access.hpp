@@ -11,6 +11,15 @@
 // application may hold it open too. False when it cannot be opened.
 bool file_open_existing(const char *path, int *handle);
 
+// Opens an existing file for reading only, as raw bytes and with no
+// lock, for a program that only looks at the files. False when it
+// cannot be opened.
+bool file_open_read_only(const char *path, int *handle);
+
+// The size in bytes of an open regular file. False for anything else
+// (a directory, a pipe, a device), whose size says nothing of records.
+bool file_size(int handle, std::uint64_t *size);
+
 // Positions the handle; true only when the position it then reports is
 // exactly the one asked for (a pipe cannot be positioned).
 bool file_seek(int handle, std::uint64_t position);

@@ -1,5 +1,7 @@
-// The tool's output: standard output in the tool, any stream that a test
-// gives it. Each host's platform layer says what a tool_output is.
+// The programs' output: standard output in the tool, any stream that a
+// test gives it; standard error too in the conf viewer, which has
+// messages of its own. Each host's platform layer says what a
+// tool_output is.
 #ifndef VANTORIS_DRIVER_OUTPUT_HPP
 #define VANTORIS_DRIVER_OUTPUT_HPP
 
@@ -14,5 +16,13 @@ void output_text(tool_output *out, const char *text, std::size_t size);
 // Standard output, made ready: each text reaches a terminal at once, and
 // anything else through a buffer, complete when the tool ends.
 tool_output *standard_output();
+
+// Standard error, made ready as standard output is, and unbuffered. The
+// tool itself never writes there; the conf viewer puts its messages there.
+tool_output *standard_error();
+
+// Hands on what the output holds back, so that a message on another
+// output comes after it.
+void output_flush(tool_output *out);
 
 #endif

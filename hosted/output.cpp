@@ -6,3 +6,8 @@ void output_text(tool_output *out, const char *text, std::size_t size)
 {
     std::fwrite(text, 1, size, out->file);
 }
+
+void output_flush(tool_output *out)
+{
+    std::fflush(out->file);
+}

@@ -5,21 +5,47 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 static_assert(sizeof(off_t) == 8, "file positions must be 64-bit");
 
-bool file_open_existing(const char *path, int *handle)
+namespace {
+
+// No O_CREAT and no O_TRUNC: a missing file is an open failure.
+bool open_existing(const char *path, int access, int *handle)
 {
     int fd;
 
     do
-        fd = open(path, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        fd = open(path, access | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
     *handle = fd;
+    return true;
+}
+
+} // namespace
+
+bool file_open_existing(const char *path, int *handle)
+{
+    return open_existing(path, O_RDWR, handle);
+}
+
+bool file_open_read_only(const char *path, int *handle)
+{
+    return open_existing(path, O_RDONLY, handle);
+}
+
+bool file_size(int handle, std::uint64_t *size)
+{
+    struct stat status;
+
+    if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    *size = static_cast<std::uint64_t>(status.st_size);
     return true;
 }
 

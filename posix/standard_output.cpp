@@ -10,3 +10,11 @@ tool_output *standard_output()
         std::setvbuf(stdout, nullptr, _IONBF, 0);
     return &out;
 }
+
+// Unbuffered already: the C library sets standard error up so.
+tool_output *standard_error()
+{
+    static tool_output err = {stderr};
+
+    return &err;
+}

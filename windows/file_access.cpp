@@ -9,17 +9,43 @@
 #include <fcntl.h>
 #include <io.h>
 #include <share.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 
-bool file_open_existing(const char *path, int *handle)
+namespace {
+
+// No _O_CREAT and no _O_TRUNC: a missing file is an open failure.
+// _SH_DENYNO shares both reading and writing with every other program,
+// the host application included; nothing is locked.
+bool open_existing(const char *path, int access, int *handle)
 {
     int fd = -1;
 
-    // No _O_CREAT and no _O_TRUNC: a missing file is an open failure.
-    // _SH_DENYNO shares both reading and writing with every other
-    // program, the host application included; nothing is locked.
-    if (_sopen_s(&fd, path, _O_RDWR | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0) != 0)
+    if (_sopen_s(&fd, path, access | _O_BINARY | _O_NOINHERIT, _SH_DENYNO, 0) != 0)
         return false;
     *handle = fd;
+    return true;
+}
+
+} // namespace
+
+bool file_open_existing(const char *path, int *handle)
+{
+    return open_existing(path, _O_RDWR, handle);
+}
+
+bool file_open_read_only(const char *path, int *handle)
+{
+    return open_existing(path, _O_RDONLY, handle);
+}
+
+bool file_size(int handle, std::uint64_t *size)
+{
+    struct _stat64 status;
+
+    if (_fstat64(handle, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG)
+        return false;
+    *size = static_cast<std::uint64_t>(status.st_size);
     return true;
 }
 

@@ -3,11 +3,12 @@
 
 #include "hosted/output.hpp"
 
-// Text mode on purpose: the usage line and the banner end in CR LF, the
-// line end of every Windows text stream and of the DOS programs the
-// files come from, so the operator's console, a redirected log or a
-// batch file's "for /f" reads them as lines. Text mode changes no other
-// byte on output; only a line feed inside an argument named in a message,
+// Text mode on purpose: every line printed (the tool's usage line and
+// banner, the conf viewer's listing) ends in CR LF, the line end of
+// every Windows text stream and of the DOS programs the files come
+// from, so the operator's console, a redirected log, Notepad or a batch
+// file's "for /f" reads them as lines. Text mode changes no other byte
+// on output; only a line feed inside an argument named in a message,
 // which no Windows file name can hold, would come out as CR LF too.
 tool_output *standard_output()
 {
@@ -18,4 +19,14 @@ tool_output *standard_output()
     if (_isatty(fd))
         std::setvbuf(stdout, nullptr, _IONBF, 0);
     return &out;
+}
+
+// In text mode for the same reason; unbuffered, as the C runtime sets
+// standard error up.
+tool_output *standard_error()
+{
+    static tool_output err = {stderr};
+
+    _setmode(_fileno(stderr), _O_TEXT);
+    return &err;
 }

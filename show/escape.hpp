@@ -1,0 +1,18 @@
+// How the listing shows bytes: printable ASCII as itself, any other
+// byte as \xNN, so that no byte of a name or path can garble a terminal
+// and each can be read back from the listing.
+#ifndef VANTORIS_SHOW_ESCAPE_HPP
+#define VANTORIS_SHOW_ESCAPE_HPP
+
+#include <cstddef>
+
+// The most that length bytes can take once escaped.
+constexpr std::size_t escaped_size_max(std::size_t length)
+{
+    return 4 * length;
+}
+
+// Writes the escaped form of text into out (no NUL); gives its length.
+std::size_t escape_text(const unsigned char *text, std::size_t length, char *out);
+
+#endif

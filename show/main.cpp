@@ -1,0 +1,26 @@
+// vantoris-show: lists the confs of a conf data file and its extension
+// file. Exit status 0 when every requested conf the files should hold
+// was shown, 1 when a file is missing, unreadable or cut short, 2 for a
+// wrong command line.
+#include "driver/output.hpp"
+#include "show/show_arguments.hpp"
+#include "show/show_messages.hpp"
+#include "show/show_run.hpp"
+
+int main(int argc, char **argv)
+{
+    tool_output *out = standard_output();
+    tool_output *err = standard_error();
+    // The program name is not an argument; argc is 0 when there is none.
+    int count = argc > 0 ? argc - 1 : 0;
+    show_request request = {};
+    const char *bad = nullptr;
+
+    argument_status arguments =
+        read_show_arguments(count, argc > 0 ? argv + 1 : argv, &request, &bad);
+    if (arguments != argument_status::ok) {
+        show_usage(err, arguments, request, bad);
+        return 2;
+    }
+    return show_confs(request, out, err) == show_status::done ? 0 : 1;
+}
