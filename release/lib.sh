@@ -32,7 +32,10 @@ build_preset() {
     logged "$log" cmake --preset "$preset"
     logged "$log" cmake --build --preset "$preset" --target "${targets[@]}"
     [[ $arch != - ]] || logged "$log" make_wine_prefix
-    logged "$log" ctest --preset "$preset"
+    # No preloaded library reaches the tests: .ci/release's second run
+    # preloads faketime's, which the loaders of the other architectures'
+    # test programs refuse with a warning on standard error.
+    logged "$log" env -u LD_PRELOAD ctest --preset "$preset"
 }
 
 # The Windows tests' wine prefix (cmake/mingw_w64.cmake), made before
