@@ -32,11 +32,14 @@ build_preset() {
     logged "$log" cmake --preset "$preset"
     logged "$log" cmake --build --preset "$preset" --target "${targets[@]}"
     [[ $arch != - ]] || logged "$log" make_wine_prefix
-    # No preloaded library reaches the tests: .ci/release's second run
-    # preloads faketime's, which the loaders of the other architectures'
-    # test programs refuse with a warning on standard error.
-    logged "$log" env -u LD_PRELOAD ctest --preset "$preset"
+    logged "$log" "${unpreloaded[@]}" ctest --preset "$preset"
 }
+
+# What the tests run under: no preloaded library. .ci/release's second
+# run preloads faketime's, which wine cannot start with and which the
+# loaders of the other architectures' test programs refuse on standard
+# error.
+unpreloaded=(env -u LD_PRELOAD)
 
 # The Windows tests' wine prefix (cmake/mingw_w64.cmake), made before
 # they run: made by their parallel first starts, it can be half made for
@@ -44,8 +47,8 @@ build_preset() {
 make_wine_prefix() {
     local prefix=$PWD/build/wineprefix
     [[ ! -d $prefix ]] || return 0
-    LC_ALL=C.UTF-8 WINEDEBUG=-all WINEPREFIX=$prefix WINEDLLOVERRIDES=mscoree,mshtml= wineboot -i &&
-        WINEPREFIX=$prefix wineserver -w
+    "${unpreloaded[@]}" LC_ALL=C.UTF-8 WINEDEBUG=-all WINEPREFIX="$prefix" WINEDLLOVERRIDES=mscoree,mshtml= wineboot -i &&
+        "${unpreloaded[@]}" WINEPREFIX="$prefix" wineserver -w
 }
 
 # The manuals as pages that Windows users open in their browser.
