@@ -22,7 +22,8 @@ tool_output *standard_output();
 tool_output *standard_error();
 
 // Hands on what the output holds back, so that a message on another
-// output comes after it.
-void output_flush(tool_output *out);
+// output comes after it. False when anything handed to the output so
+// far could not be written (a full disk, a closed pipe).
+bool output_flush(tool_output *out);
 
 #endif

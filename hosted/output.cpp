@@ -7,7 +7,8 @@ void output_text(tool_output *out, const char *text, std::size_t size)
     std::fwrite(text, 1, size, out->file);
 }
 
-void output_flush(tool_output *out)
+bool output_flush(tool_output *out)
 {
-    std::fflush(out->file);
+    // The error indicator stays set, so an earlier failed write counts.
+    return std::fflush(out->file) == 0 && std::ferror(out->file) == 0;
 }

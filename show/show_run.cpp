@@ -52,7 +52,7 @@ show_status measure(viewed_files *files)
         file_size_of(files, files->ext_file, files->request->ext_path, &ext_size) !=
             show_status::done)
         return show_status::failed;
-    if (data_size < 2) {
+    if (data_size < 2) { // the two bytes of the record length word
         const char *pieces[] = {data_path, " ends before its record length word"};
         return complain(files, pieces, std::size(pieces));
     }
@@ -168,5 +168,10 @@ show_status show_confs(const show_request &request, tool_output *out, tool_outpu
     show_status status = show_files(&files);
     file_close(files.data_file);
     file_close(files.ext_file);
+    // A listing that did not reach its reader must not pass for one.
+    if (!output_flush(out)) {
+        const char *pieces[] = {"cannot write the listing"};
+        status = complain(&files, pieces, std::size(pieces));
+    }
     return status;
 }

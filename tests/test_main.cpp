@@ -1,5 +1,5 @@
-// Test entry point: --tool=PATH names the built tool for the tests that
-// run it as a real process.
+// Test entry point: --tool=PATH and --show=PATH name the built tool and
+// the conf viewer for the tests that run them as real processes.
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -11,5 +11,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; i++)
         if (std::strncmp(argv[i], "--tool=", 7) == 0)
             tool_path = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--show=", 7) == 0)
+            show_path = argv[i] + 7;
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,11 @@
 # The application manifest at work: the tool opens file names whose
 # letters lie outside every ANSI code page, deep in a folder whose path
 # is longer than 260 characters, makes the same confs as with plain
-# names, and names an argument in a message as it was given. Without the
-# UTF-8 code page the names reach the C library as '?' and the run fails.
+# names, and names an argument in a message as it was given; the conf
+# viewer lists those files as it lists the plain ones. Without the UTF-8
+# code page the names reach the C library as '?' and the run fails.
 #
-# cmake -D emulator=... -D tool=... -D example=... -D work=... -P manifest_test.cmake
+# cmake -D emulator=... -D tool=... -D show=... -D example=... -D work=... -P manifest_test.cmake
 # (emulator: the command that runs a Windows program here, words
 # separated by '|'; empty on Windows itself)
 string(REPLACE "|" ";" emulator "${emulator}")
@@ -59,3 +60,13 @@ endforeach()
 # A message names the file as given, letters and all.
 set(missing "${deep}/Ελλάς.@@@")
 run_in(${work} "VANTORIS 1.01\nUnable to open ${missing}" ${tool} ${missing} ${ext} ${list} 1 3)
+
+# The conf viewer carries the same manifest: it lists those files just
+# as it lists the plain ones.
+execute_process(COMMAND ${emulator} ${show} cnames.@@@ cnames.add WORKING_DIRECTORY ${work}/plain
+                OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+string(REPLACE "\r" "" listing "${listing}")
+if(NOT status EQUAL 0 OR NOT listing MATCHES "Sinclair ZX Spectrum")
+  message(FATAL_ERROR "vantoris-show on the plain files: exit ${status}, printed '${listing}'")
+endif()
+run_in(${work} "${listing}" ${show} ${data} ${ext})

@@ -1,6 +1,8 @@
 #include "fault_fixture.hpp"
 
 #include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
 #include <thread>
 
 #include "support/process.hpp"
@@ -70,4 +72,13 @@ conf_files fault_test::after(const std::vector<std::string> &names, std::size_t 
 conf_files fault_test::files_now() const
 {
     return {read_bytes(data_path), read_bytes(ext_path)};
+}
+
+std::string fault_test::run_by_anyone(const std::string &program) const
+{
+    std::string copy = dir + "/" + std::filesystem::path(program).filename().string();
+    std::filesystem::copy_file(program, copy);
+    if (chmod(dir.c_str(), 0755) != 0 || chmod(copy.c_str(), 0755) != 0)
+        ADD_FAILURE() << "cannot make " << copy << " runnable by anyone";
+    return copy;
 }

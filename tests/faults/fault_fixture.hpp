@@ -45,6 +45,10 @@ protected:
 
     conf_files files_now() const;
 
+    // A copy of program in the scratch folder, which an ordinary user may
+    // enter and run it from, as the build folder may not allow.
+    std::string run_by_anyone(const std::string &program) const;
+
     conf_files before;
 };
 

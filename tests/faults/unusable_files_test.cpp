@@ -105,10 +105,7 @@ TEST_P(list_permission, decides_whether_the_list_opens)
     std::vector<std::string> names = conf_names(2);
     write_bytes(list_path, list_text(names));
     // The user must reach the folder, the tool and both record files.
-    std::string tool = dir + "/vantoris";
-    std::filesystem::copy_file(tool_path, tool);
-    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
-    ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
+    std::string tool = run_by_anyone(tool_path);
     ASSERT_EQ(chmod(data_path.c_str(), 0666), 0);
     ASSERT_EQ(chmod(ext_path.c_str(), 0666), 0);
     ASSERT_EQ(chmod(list_path.c_str(), c.mode), 0);

@@ -1,5 +1,5 @@
 // Starts the built tool as a process on a POSIX host: the one launcher
-// behind run_tool and the fault tests.
+// behind run_program and the fault tests.
 #ifndef VANTORIS_TESTS_LAUNCH_HPP
 #define VANTORIS_TESTS_LAUNCH_HPP
 

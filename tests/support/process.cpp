@@ -5,6 +5,7 @@
 #include <sstream>
 
 std::string tool_path;
+std::string show_path;
 
 std::vector<std::string> launcher_words()
 {
@@ -14,4 +15,9 @@ std::vector<std::string> launcher_words()
     for (std::string word; in >> word;)
         words.push_back(word);
     return words;
+}
+
+process_result run_tool(const std::vector<std::string> &args)
+{
+    return run_program(tool_path, args);
 }

@@ -78,10 +78,11 @@ int exit_status_of(int wait_status)
     return wait_status != -1 && WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
 }
 
-process_result run_tool(const std::vector<std::string> &args)
+process_result run_program(const std::string &program, const std::vector<std::string> &args)
 {
     std::string dir = make_scratch_dir();
     launch_options options;
+    options.tool = program;
     options.args = args;
     options.out_path = dir + "/stdout";
     options.err_path = dir + "/stderr";

@@ -34,12 +34,12 @@ void append_quoted(std::string *line, const std::string &word)
     *line += '"';
 }
 
-std::string command_line(const std::vector<std::string> &args)
+std::string command_line(const std::string &program, const std::vector<std::string> &args)
 {
     std::string line;
     for (const std::string &word : launcher_words())
         append_quoted(&line, word);
-    append_quoted(&line, tool_path);
+    append_quoted(&line, program);
     for (const std::string &arg : args)
         append_quoted(&line, arg);
     return line;
@@ -57,9 +57,9 @@ HANDLE open_inheritable(const std::string &path, DWORD access, DWORD disposition
 
 } // namespace
 
-process_result run_tool(const std::vector<std::string> &args)
+process_result run_program(const std::string &program, const std::vector<std::string> &args)
 {
-    std::string line = command_line(args);
+    std::string line = command_line(program, args);
     std::string dir = make_scratch_dir();
     std::string out_path = dir + "/stdout";
     std::string err_path = dir + "/stderr";

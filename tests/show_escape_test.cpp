@@ -1,0 +1,50 @@
+// How the conf viewer shows bytes: printable ASCII as itself, any other
+// byte as \xNN, and a backslash escaped only where it would start an
+// escape.
+#include <gtest/gtest.h>
+#include <string>
+
+#include "show/escape.hpp"
+
+namespace {
+
+struct escape_case {
+    std::string text;
+    std::string shown;
+};
+
+std::ostream &operator<<(std::ostream &out, const escape_case &c)
+{
+    return out << '"' << c.shown << '"';
+}
+
+const escape_case escape_cases[] = {
+    {"Main Board", "Main Board"},
+    {" ~", " ~"}, // the edges of printable ASCII
+    {std::string("\0", 1), "\\x00"},
+    {"\x1f\x7f", "\\x1F\\x7F"},
+    {"\r\n\x1a\t\x1b[31m", "\\x0D\\x0A\\x1A\\x09\\x1B[31m"},
+    {"Caf\xe9 \x80\xff", "Caf\\xE9 \\x80\\xFF"},
+    {"C:\\CONFS\\12", "C:\\CONFS\\12"},
+    {"C:\\xfiles\\", "C:\\x5Cxfiles\\"},
+    {"\\\\x", "\\\\x5Cx"},
+    {"\\X\\", "\\X\\"},
+    {"x\\", "x\\"},
+};
+
+class escape_table : public testing::TestWithParam<escape_case> {};
+
+TEST_P(escape_table, shows_each_byte_readably)
+{
+    const escape_case &c = GetParam();
+    std::string out(escaped_size_max(c.text.size()) + 1, '#');
+
+    std::size_t length =
+        escape_text(reinterpret_cast<const unsigned char *>(c.text.data()), c.text.size(), &out[0]);
+    EXPECT_EQ(out.substr(0, length), c.shown);
+    EXPECT_EQ(out.substr(length), std::string(out.size() - length, '#')) << "written past the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(show, escape_table, testing::ValuesIn(escape_cases));
+
+} // namespace
