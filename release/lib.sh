@@ -31,7 +31,7 @@ build_preset() {
     say "building and testing preset $preset"
     logged "$log" cmake --preset "$preset"
     logged "$log" cmake --build --preset "$preset" --target "${targets[@]}"
-    [[ $arch != - ]] || logged "$log" make_wine_prefix
+    [[ $preset != windows* ]] || logged "$log" make_wine_prefix
     logged "$log" "${unpreloaded[@]}" ctest --preset "$preset"
 }
 
