@@ -1,4 +1,4 @@
-# The steps of release/run (sourced by it; it sets release, dist,
+# The steps of release/run (sourced by it; it sets release, dist, guide,
 # version and SOURCE_DATE_EPOCH).
 
 maintainer="VANTORIS maintainers <vantoris@example.invalid>"
@@ -22,19 +22,41 @@ cache_value() {
     sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
 }
 
-# Configures a preset and builds what the release takes from it: the
-# tool, and on Linux its static link too.
+# Configures a preset, builds it whole and runs its tests, so that the
+# programs shipped are those the tests ran on. On Linux the static links
+# of the tool and the viewer (the same objects), for the archives, too.
 build_preset() {
-    local preset=$1 arch=$2 targets=(vantoris)
-    [[ $arch == - ]] || targets+=(vantoris_static)
-    say "building preset $preset (${targets[*]})"
-    logged "$release/logs/$preset.log" cmake --preset "$preset"
-    logged "$release/logs/$preset.log" cmake --build --preset "$preset" --target "${targets[@]}"
+    local preset=$1 arch=$2 log=$release/logs/$1.log targets=(all)
+    [[ $arch == - ]] || targets+=(vantoris_static vantoris-show_static)
+    say "building and testing preset $preset"
+    logged "$log" cmake --preset "$preset"
+    logged "$log" cmake --build --preset "$preset" --target "${targets[@]}"
+    [[ $preset != windows* ]] || logged "$log" make_wine_prefix
+    logged "$log" "${unpreloaded[@]}" ctest --preset "$preset"
 }
 
-# The manual as a page that Windows users open in their browser.
+# What the tests run under: no preloaded library. .ci/release's second
+# run preloads faketime's, which wine cannot start with and which the
+# loaders of the other architectures' test programs refuse on standard
+# error.
+unpreloaded=(env -u LD_PRELOAD)
+
+# The Windows tests' wine prefix (cmake/mingw_w64.cmake), made before
+# they run: made by their parallel first starts, it can be half made for
+# one of them, which then fails.
+make_wine_prefix() {
+    local prefix=$PWD/build/wineprefix
+    [[ ! -d $prefix ]] || return 0
+    "${unpreloaded[@]}" LC_ALL=C.UTF-8 WINEDEBUG=-all WINEPREFIX="$prefix" WINEDLLOVERRIDES=mscoree,mshtml= wineboot -i &&
+        "${unpreloaded[@]}" WINEPREFIX="$prefix" wineserver -w
+}
+
+# The manuals as pages that Windows users open in their browser.
 render_manuals() {
-    mandoc -T html doc/vantoris.1 >"$release/vantoris.html"
+    local page
+    for page in vantoris vantoris-show; do
+        mandoc -T html "doc/$page.1" >"$release/$page.html"
+    done
 }
 
 crlf() {
@@ -65,8 +87,10 @@ linux_archive() {
     local folder=$stage/$name
     mkdir -p "$folder"
     put_program "build/$preset" vantoris_static "$folder/vantoris"
-    cp LICENSE README.md doc/vantoris.1 "$folder/"
-    settle "$folder" "$folder/vantoris"
+    put_program "build/$preset" vantoris-show_static "$folder/vantoris-show"
+    cp LICENSE doc/vantoris.1 doc/vantoris-show.1 "$folder/"
+    cp "$guide" "$folder/README"
+    settle "$folder" "$folder/vantoris" "$folder/vantoris-show"
     say "$dist/$name.tar.gz"
     tar --sort=name --owner=0 --group=0 --numeric-owner --format=gnu \
         --mtime="@$SOURCE_DATE_EPOCH" -C "$stage" -cf - "$name" | gzip -9n >"$dist/$name.tar.gz"
@@ -78,10 +102,11 @@ windows_zip() {
     local folder=$stage/$name
     mkdir -p "$folder"
     put_program "build/$preset" vantoris.exe "$folder/vantoris.exe"
+    put_program "build/$preset" vantoris-show.exe "$folder/vantoris-show.exe"
     crlf LICENSE "$folder/LICENSE.txt"
-    crlf README.md "$folder/README.txt"
-    cp "$release/vantoris.html" "$folder/"
-    settle "$folder" "$folder/vantoris.exe"
+    crlf "$guide" "$folder/README.txt"
+    cp "$release/vantoris.html" "$release/vantoris-show.html" "$folder/"
+    settle "$folder" "$folder/vantoris.exe" "$folder/vantoris-show.exe"
     say "$dist/$name.zip"
     (cd "$stage" && find "$name" | sort | zip -q -X -9 -@ "../../dist/$name.zip")
 }
@@ -115,19 +140,20 @@ debian_package() {
     local root=$work/debian/vantoris
     local doc=$root/usr/share/doc/vantoris
     logged "$release/logs/$preset.log" cmake --install "build/$preset" --prefix "$PWD/$root/usr" --strip
-    gzip -9n "$root/usr/share/man/man1/vantoris.1"
+    gzip -9n "$root"/usr/share/man/man1/*.1
     mkdir -p "$doc" "$root/DEBIAN"
+    cp "$guide" "$doc/README"
     debian_copyright >"$doc/copyright"
     debian_changelog | gzip -9n >"$doc/changelog.gz"
     (cd "$root" && find usr -type f | sort | xargs md5sum) >"$root/DEBIAN/md5sums"
     debian_control "$arch" "$work" >"$root/DEBIAN/control"
-    settle "$root" "$root/usr/bin/vantoris"
+    settle "$root" "$root"/usr/bin/*
     local deb=$dist/vantoris_${version}_$arch.deb
     say "$deb"
     logged "$release/logs/$preset.log" dpkg-deb --root-owner-group -Zxz --build "$root" "$deb"
 }
 
-# The shared libraries the tool needs on that architecture, as Debian
+# The shared libraries the programs need on that architecture, as Debian
 # finds them: from the symbols and shlibs files of the target's C
 # library (for a cross target, Debian's cross package of that same
 # libraries, whose names carry the architecture: libc6:armhf or
@@ -137,7 +163,7 @@ debian_depends() {
     triplet=$(dpkg-architecture -a"$arch" -qDEB_HOST_GNU_TYPE 2>/dev/null)
     [[ ! -d /usr/$triplet/lib ]] || libraries=(-l"/usr/$triplet/lib")
     printf 'Source: vantoris\n\nPackage: vantoris\nArchitecture: %s\n' "$arch" >"$work/debian/control"
-    (cd "$work" && dpkg-shlibdeps -O "${libraries[@]}" debian/vantoris/usr/bin/vantoris) |
+    (cd "$work" && dpkg-shlibdeps -O "${libraries[@]}" debian/vantoris/usr/bin/*) |
         sed -n "s/^shlibs:Depends=//; s/:$arch\\b//g; s/-$arch-cross\\b//g; p"
 }
 
@@ -158,6 +184,7 @@ Description: adds new confs to a DOS-era host application's conf files
  Copies a template conf of the host application's conf data file and
  conf extension file into a run of new confs, one per line of a conf
  list, and edits both binary files in place without locking them.
+ vantoris-show lists the confs of the two files: number, name and path.
 EOF
 }
 
