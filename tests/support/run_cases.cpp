@@ -24,9 +24,9 @@ const std::vector<path_case> &path_cases()
         {"trailing_blanks_before_the_split", "C:\\A\\.. \t", "12", {"C:\\A\\..12", "C:\\A\\..13"}},
         {"all_nul", "", "7", {"7", "8"}},
         {"leading_spaces_skipped", "  D:/X/Y", "0", {"D:/X/0", "D:/X/1"}},
-    // Only trailing whitespace is trimmed off the field: a leading tab, which
-    // split_path does not skip, stays in front of every new path.
-    {"leading_tab_kept", "\tC:\\X\\5", "12", {"\tC:\\X\\12", "\tC:\\X\\13"}},
+        // Only trailing whitespace is trimmed off the field: a leading tab, which
+        // split_path does not skip, stays in front of every new path.
+        {"leading_tab_kept", "\tC:\\X\\5", "12", {"\tC:\\X\\12", "\tC:\\X\\13"}},
         // All 32 bytes are read: without the last, "..x" would be "..".
         {"full_field_is_read_whole",
          "C:\\" + std::string(25, 'P') + "\\..x",
