@@ -4,7 +4,10 @@
 
 tool_output *standard_output()
 {
-    static tool_output out = {stdout};
+    // Set, not initialised, from stdout: a static initialised from a
+    // variable would need a guard from the C++ runtime library.
+    static tool_output out;
+    out.file = stdout;
 
     if (isatty(fileno(stdout)))
         std::setvbuf(stdout, nullptr, _IONBF, 0);
@@ -14,7 +17,8 @@ tool_output *standard_output()
 // Unbuffered already: the C library sets standard error up so.
 tool_output *standard_error()
 {
-    static tool_output err = {stderr};
+    static tool_output err;
+    err.file = stderr;
 
     return &err;
 }

@@ -12,7 +12,10 @@
 // which no Windows file name can hold, would come out as CR LF too.
 tool_output *standard_output()
 {
-    static tool_output out = {stdout};
+    // Set, not initialised, from stdout: a static initialised from a
+    // variable would need a guard from the C++ runtime library.
+    static tool_output out;
+    out.file = stdout;
     int fd = _fileno(stdout);
 
     _setmode(fd, _O_TEXT);
@@ -25,7 +28,8 @@ tool_output *standard_output()
 // standard error up.
 tool_output *standard_error()
 {
-    static tool_output err = {stderr};
+    static tool_output err;
+    err.file = stderr;
 
     _setmode(_fileno(stderr), _O_TEXT);
     return &err;
