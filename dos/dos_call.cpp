@@ -17,6 +17,13 @@ bool dos_call(dos_registers *registers)
     return !failed;
 }
 
+bool dos_write(std::uint16_t handle, const void *data, std::uint16_t size)
+{
+    dos_registers call = {0x4000, handle, size, near_offset(data)};
+
+    return dos_call(&call) && call.ax == size;
+}
+
 std::uint16_t near_offset(const void *pointer)
 {
     return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(pointer));

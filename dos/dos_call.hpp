@@ -17,6 +17,11 @@ struct dos_registers {
 // false when DOS sets the carry flag, its sign of failure.
 bool dos_call(dos_registers *registers);
 
+// AH=40h: writes size bytes at the handle's position (a size of 0 would
+// cut the file there); true only when DOS wrote every byte, fewer
+// meaning a full disk.
+bool dos_write(std::uint16_t handle, const void *data, std::uint16_t size);
+
 // The offset of a pointer within the program's segment, as DS:DX takes it.
 std::uint16_t near_offset(const void *pointer);
 

@@ -67,11 +67,7 @@ bool file_write_at(int handle, std::uint64_t position, const void *data, std::si
         return true;
     if (size > transfer_max || !file_seek(handle, position))
         return false;
-    dos_registers call = {0x4000, static_cast<std::uint16_t>(handle),
-                          static_cast<std::uint16_t>(size), near_offset(data)};
-
-    // Fewer bytes than asked for: the disk is full.
-    return dos_call(&call) && call.ax == size;
+    return dos_write(static_cast<std::uint16_t>(handle), data, static_cast<std::uint16_t>(size));
 }
 
 void file_close(int handle)

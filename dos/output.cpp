@@ -14,9 +14,7 @@ void flush(tool_output *out)
 {
     if (out->used == 0)
         return;
-    dos_registers call = {0x4000, out->handle, static_cast<std::uint16_t>(out->used),
-                          near_offset(out->buffer)};
-    dos_call(&call);
+    dos_write(out->handle, out->buffer, static_cast<std::uint16_t>(out->used));
     out->used = 0;
 }
 

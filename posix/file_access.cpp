@@ -110,10 +110,10 @@ bool file_size(int handle, std::uint64_t *size)
 // open. On Linux /dev/stdin and /dev/fd/N open the pipe itself again.
 bool file_open_list(const char *path, int *handle)
 {
-    int fd = open_retried(path, O_RDWR);
+    int fd;
     struct stat status;
 
-    if (fd < 0)
+    if (!file_open_existing(path, &fd))
         return false;
     if (fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode)) {
         *handle = fd;
