@@ -1,4 +1,5 @@
-// The one place that knows the host's file interface. Everything else
+// The file-access layer: each host's platform layer implements these
+// calls (host_file_calls, conffiles/file_calls.hpp), and every other part
 // sees raw, unlocked handles with explicit 64-bit positions.
 #ifndef VANTORIS_CONFFILES_FILE_ACCESS_HPP
 #define VANTORIS_CONFFILES_FILE_ACCESS_HPP
@@ -39,6 +40,15 @@ long long file_read(int handle, void *buffer, std::size_t size);
 // interruption); true only when every byte was written.
 bool file_write_at(int handle, std::uint64_t position, const void *data, std::size_t size);
 
-void file_close(int handle);
+// Closes the handle; false when the host reports an error, which may be
+// a write it accepted earlier and could not carry out (a full disk, a
+// write-protected floppy, a file on a network).
+bool file_close(int handle);
+
+// Sets same to whether two open handles, opened from path_a and path_b,
+// are one file, however it was named (another path, a hard or symbolic
+// link): the host's identity of the file, not the text of the paths.
+// False when the host cannot tell.
+bool file_same(const char *path_a, int handle_a, const char *path_b, int handle_b, bool *same);
 
 #endif

@@ -1,7 +1,7 @@
 // DOS file access through int 21h handles. DOS positions are 32 bits
 // (CX:DX), as both file formats address; every record is one write
 // right after its own seek.
-#include "conffiles/file_access.hpp"
+#include "conffiles/file_calls.hpp"
 
 #include "dos/dos_call.hpp"
 
@@ -10,9 +10,7 @@ namespace {
 // DOS moves at most 64 KiB less one byte in a call.
 constexpr std::size_t transfer_max = 0xFFFF;
 
-} // namespace
-
-bool file_open_existing(const char *path, int *handle)
+bool host_open_existing(const char *path, int *handle)
 {
     // AX=3D42h: open for reading and writing (2), deny none (40h), so no
     // lock, also under SHARE or on a network. DOS never creates or
@@ -27,12 +25,12 @@ bool file_open_existing(const char *path, int *handle)
 
 // A DOS pipe is a temporary file that the first program has finished
 // writing, so the list opens as the record files do.
-bool file_open_list(const char *path, int *handle)
+bool host_open_list(const char *path, int *handle)
 {
-    return file_open_existing(path, handle);
+    return host_open_existing(path, handle);
 }
 
-bool file_seek(int handle, std::uint64_t position)
+bool host_seek(int handle, std::uint64_t position)
 {
     if (position > UINT32_MAX)
         return false;
@@ -47,7 +45,7 @@ bool file_seek(int handle, std::uint64_t position)
     return ((std::uint32_t{call.dx} << 16) | call.ax) == position;
 }
 
-long long file_read(int handle, void *buffer, std::size_t size)
+long long host_read(int handle, void *buffer, std::size_t size)
 {
     // A shorter read is allowed.
     std::size_t count = size > transfer_max ? transfer_max : size;
@@ -59,20 +57,59 @@ long long file_read(int handle, void *buffer, std::size_t size)
     return call.ax;
 }
 
-bool file_write_at(int handle, std::uint64_t position, const void *data, std::size_t size)
+bool host_write_at(int handle, std::uint64_t position, const void *data, std::size_t size)
 {
     // A write of no bytes would cut the file at the position: DOS's
     // truncation call. There is then nothing to write.
     if (size == 0)
         return true;
-    if (size > transfer_max || !file_seek(handle, position))
+    if (size > transfer_max || !host_seek(handle, position))
         return false;
     return dos_write(static_cast<std::uint16_t>(handle), data, static_cast<std::uint16_t>(size));
 }
 
-void file_close(int handle)
+bool host_close(int handle)
 {
     dos_registers call = {0x3E00, static_cast<std::uint16_t>(handle), 0, 0};
 
-    dos_call(&call);
+    return dos_call(&call);
 }
+
+bool host_open_read_only(const char *path, int *handle)
+{
+    // AX=3D40h: open for reading (0), deny none (40h).
+    dos_registers call = {0x3D40, 0, 0, near_offset(path)};
+
+    if (!dos_call(&call))
+        return false;
+    *handle = call.ax;
+    return true;
+}
+
+bool host_size(int handle, std::uint64_t *size)
+{
+    // AX=4400h: bit 7 of DX is set for a device, which has no size.
+    dos_registers info = {0x4400, static_cast<std::uint16_t>(handle), 0, 0};
+    if (!dos_call(&info) || (info.dx & 0x80) != 0)
+        return false;
+    // AX=4202h: to the end, CX:DX = 0; DOS answers with the end in DX:AX.
+    dos_registers end = {0x4202, static_cast<std::uint16_t>(handle), 0, 0};
+    if (!dos_call(&end))
+        return false;
+    *size = (std::uint32_t{end.dx} << 16) | end.ax;
+    return true;
+}
+
+// Placeholder until the canonical names (AH=60h) are compared: two
+// handles are taken to be two files.
+bool host_same(const char *, int, const char *, int, bool *same)
+{
+    *same = false;
+    return true;
+}
+
+} // namespace
+
+const file_calls host_file_calls = {host_open_existing, host_open_list, host_open_read_only,
+                                    host_size,          host_seek,      host_read,
+                                    host_write_at,      host_close,     host_same};

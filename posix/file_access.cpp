@@ -1,7 +1,7 @@
 // POSIX file access. Positions are 64-bit even where long is 32 bits.
 #define _FILE_OFFSET_BITS 64
 
-#include "conffiles/file_access.hpp"
+#include "conffiles/file_calls.hpp"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -80,19 +80,17 @@ bool open_existing(const char *path, int access, int *handle)
     return true;
 }
 
-} // namespace
-
-bool file_open_existing(const char *path, int *handle)
+bool host_open_existing(const char *path, int *handle)
 {
     return open_existing(path, O_RDWR, handle);
 }
 
-bool file_open_read_only(const char *path, int *handle)
+bool host_open_read_only(const char *path, int *handle)
 {
     return open_existing(path, O_RDONLY, handle);
 }
 
-bool file_size(int handle, std::uint64_t *size)
+bool host_size(int handle, std::uint64_t *size)
 {
     struct stat status;
 
@@ -108,12 +106,12 @@ bool file_size(int handle, std::uint64_t *size)
 // for reading, then holds the pipe and the data already in it, and the
 // list is read from a descriptor opened with no write end of the tool's
 // open. On Linux /dev/stdin and /dev/fd/N open the pipe itself again.
-bool file_open_list(const char *path, int *handle)
+bool host_open_list(const char *path, int *handle)
 {
     int fd;
     struct stat status;
 
-    if (!file_open_existing(path, &fd))
+    if (!host_open_existing(path, &fd))
         return false;
     if (fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode)) {
         *handle = fd;
@@ -138,7 +136,7 @@ bool file_open_list(const char *path, int *handle)
     return true;
 }
 
-bool file_seek(int handle, std::uint64_t position)
+bool host_seek(int handle, std::uint64_t position)
 {
     off_t wanted = static_cast<off_t>(position);
 
@@ -150,7 +148,7 @@ bool file_seek(int handle, std::uint64_t position)
 // while no writer has come yet; it then waits for data, or for the writers
 // to be gone (Linux reports no hang-up to this descriptor before a writer
 // has come), and reads as any pipe reader from then on.
-long long file_read(int handle, void *buffer, std::size_t size)
+long long host_read(int handle, void *buffer, std::size_t size)
 {
     for (;;) {
         ssize_t got = read(handle, buffer, size);
@@ -165,7 +163,7 @@ long long file_read(int handle, void *buffer, std::size_t size)
     }
 }
 
-bool file_write_at(int handle, std::uint64_t position, const void *data, std::size_t size)
+bool host_write_at(int handle, std::uint64_t position, const void *data, std::size_t size)
 {
     ssize_t put;
 
@@ -175,7 +173,28 @@ bool file_write_at(int handle, std::uint64_t position, const void *data, std::si
     return put >= 0 && static_cast<std::size_t>(put) == size;
 }
 
-void file_close(int handle)
+// A close interrupted by a signal has still closed the descriptor on
+// Linux: it is not retried, and not taken as a failure.
+bool host_close(int handle)
 {
-    close(handle);
+    return close(handle) == 0 || errno == EINTR;
 }
+
+bool host_same(const char *, int handle_a, const char *, int handle_b, bool *same)
+{
+    struct stat a;
+
+    if (fstat(handle_a, &a) != 0)
+        return false;
+    struct stat b;
+    if (fstat(handle_b, &b) != 0)
+        return false;
+    *same = a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return true;
+}
+
+} // namespace
+
+const file_calls host_file_calls = {host_open_existing, host_open_list, host_open_read_only,
+                                    host_size,          host_seek,      host_read,
+                                    host_write_at,      host_close,     host_same};

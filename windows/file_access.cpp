@@ -2,7 +2,7 @@
 // raw bytes on every host, so every handle is binary: text mode would
 // turn CR LF into LF and stop a read at Ctrl-Z. Positions go through
 // _lseeki64, since long, and with it lseek, is 32 bits on Windows.
-#include "conffiles/file_access.hpp"
+#include "conffiles/file_calls.hpp"
 
 #include <climits>
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <share.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <windows.h>
 
 namespace {
 
@@ -27,19 +28,17 @@ bool open_existing(const char *path, int access, int *handle)
     return true;
 }
 
-} // namespace
-
-bool file_open_existing(const char *path, int *handle)
+bool host_open_existing(const char *path, int *handle)
 {
     return open_existing(path, _O_RDWR, handle);
 }
 
-bool file_open_read_only(const char *path, int *handle)
+bool host_open_read_only(const char *path, int *handle)
 {
     return open_existing(path, _O_RDONLY, handle);
 }
 
-bool file_size(int handle, std::uint64_t *size)
+bool host_size(int handle, std::uint64_t *size)
 {
     struct _stat64 status;
 
@@ -52,12 +51,12 @@ bool file_size(int handle, std::uint64_t *size)
 // A Windows pipe is not kept open by a reader's own write access: a read
 // sees the end once the other side closes, so the list opens as the
 // record files do.
-bool file_open_list(const char *path, int *handle)
+bool host_open_list(const char *path, int *handle)
 {
-    return file_open_existing(path, handle);
+    return host_open_existing(path, handle);
 }
 
-bool file_seek(int handle, std::uint64_t position)
+bool host_seek(int handle, std::uint64_t position)
 {
     if (position > static_cast<std::uint64_t>(LLONG_MAX))
         return false;
@@ -66,7 +65,7 @@ bool file_seek(int handle, std::uint64_t position)
     return _lseeki64(handle, wanted, SEEK_SET) == wanted;
 }
 
-long long file_read(int handle, void *buffer, std::size_t size)
+long long host_read(int handle, void *buffer, std::size_t size)
 {
     // _read takes an unsigned int count; a shorter read is allowed.
     unsigned int count = size > INT_MAX ? INT_MAX : static_cast<unsigned int>(size);
@@ -74,18 +73,46 @@ long long file_read(int handle, void *buffer, std::size_t size)
     return _read(handle, buffer, count);
 }
 
-bool file_write_at(int handle, std::uint64_t position, const void *data, std::size_t size)
+bool host_write_at(int handle, std::uint64_t position, const void *data, std::size_t size)
 {
     // Records are a few hundred bytes; anything _write cannot take whole
     // is refused rather than split into several writes.
-    if (size > INT_MAX || !file_seek(handle, position))
+    if (size > INT_MAX || !host_seek(handle, position))
         return false;
     int put = _write(handle, data, static_cast<unsigned int>(size));
 
     return put >= 0 && static_cast<std::size_t>(put) == size;
 }
 
-void file_close(int handle)
+bool host_close(int handle)
 {
-    _close(handle);
+    return _close(handle) == 0;
 }
+
+// The volume's serial number and the file's index on it: what Windows
+// gives to tell one file from another, whatever path reached it.
+bool file_identity(int handle, BY_HANDLE_FILE_INFORMATION *info)
+{
+    intptr_t os_handle = _get_osfhandle(handle);
+
+    return os_handle != -1 &&
+           GetFileInformationByHandle(reinterpret_cast<HANDLE>(os_handle), info) != 0;
+}
+
+bool host_same(const char *, int handle_a, const char *, int handle_b, bool *same)
+{
+    BY_HANDLE_FILE_INFORMATION a;
+    BY_HANDLE_FILE_INFORMATION b;
+
+    if (!file_identity(handle_a, &a) || !file_identity(handle_b, &b))
+        return false;
+    *same = a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+            a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    return true;
+}
+
+} // namespace
+
+const file_calls host_file_calls = {host_open_existing, host_open_list, host_open_read_only,
+                                    host_size,          host_seek,      host_read,
+                                    host_write_at,      host_close,     host_same};
