@@ -2,6 +2,7 @@
 // file. Exit status 0 when every requested conf the files should hold
 // was shown, 1 when a file is missing, unreadable or cut short, 2 for a
 // wrong command line.
+#include "driver/host_start.hpp"
 #include "driver/output.hpp"
 #include "show/show_arguments.hpp"
 #include "show/show_messages.hpp"
@@ -9,6 +10,8 @@
 
 int main(int argc, char **argv)
 {
+    if (!host_start())
+        return 1;
     tool_output *out = standard_output();
     tool_output *err = standard_error();
     // The program name is not an argument; argc is 0 when there is none.
