@@ -7,17 +7,24 @@
 bool parse_conf_number(const char *text, std::int32_t *number)
 {
     const std::int64_t limit = std::int64_t{INT32_MAX} + 1; // |INT32_MIN|
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
+    const std::size_t size = std::strlen(text);
+    std::size_t at = leading_space_length(bytes, size);
     std::int64_t value = 0;
     bool negative = false;
 
-    text += leading_space_length(reinterpret_cast<const unsigned char *>(text), std::strlen(text));
-    if (*text == '+' || *text == '-')
-        negative = *text++ == '-';
-    for (; *text >= '0' && *text <= '9'; text++) {
-        value = value * 10 + (*text - '0');
+    if (bytes[at] == '+' || bytes[at] == '-')
+        negative = bytes[at++] == '-';
+    const std::size_t digits = at;
+    for (; bytes[at] >= '0' && bytes[at] <= '9'; at++) {
+        value = value * 10 + (bytes[at] - '0');
         if (value > limit)
             value = limit + 1; // out of range for good, and cannot overflow
     }
+    // A typo ("1 l0", "5,000", "0x10", an empty argument) must not pick
+    // another conf: one digit at least, and only whitespace after them.
+    if (at == digits || at + leading_space_length(bytes + at, size - at) != size)
+        return false;
     if (value > (negative ? limit : limit - 1))
         return false;
     *number = static_cast<std::int32_t>(negative ? -value : value);

@@ -9,9 +9,9 @@
 // Longest decimal form of a 64-bit number, sign included, plus NUL.
 constexpr std::size_t decimal_size = 21;
 
-// Leading whitespace, one optional sign, then digits up to the first
-// other byte; no digit gives 0 and the rest is ignored. False when the
-// digits give a value outside the signed 32-bit range.
+// Optional leading whitespace, one optional sign, one or more decimal
+// digits, then nothing but whitespace. False for any other text, and
+// when the digits give a value outside the signed 32-bit range.
 bool parse_conf_number(const char *text, std::int32_t *number);
 
 // Minus sign when negative, no leading zeros, NUL-terminated; gives the

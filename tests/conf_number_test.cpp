@@ -17,25 +17,43 @@ std::ostream &operator<<(std::ostream &out, const number_case &c)
     return out << '"' << c.text << '"';
 }
 
+// Accepted: whitespace around the digits, one sign, leading zeros.
+// Refused: anything that would read as a number only by dropping bytes.
 const number_case number_cases[] = {
     {"12", true, 12},
     {"  +12", true, 12},
     {"-3", true, -3},
     {"007", true, 7},
-    {"12abc", true, 12},
-    {"abc", true, 0},
-    {"", true, 0},
-    {"- 5", true, 0},
-    {"0x1F", true, 0},
+    {"-0", true, 0},
     {"\t\n\v\f\r 9", true, 9},
-    {"+-4", true, 0},
-    {"\2405", true, 0}, // no-break space is not whitespace
+    {"9\t\n\v\f\r ", true, 9},
+    {" 42 ", true, 42},
     {"2147483647", true, 2147483647},
     {"-2147483648", true, INT32_MIN},
+    {"000000000000000000000042", true, 42},
+    {"", false, 0},
+    {" \t", false, 0},
+    {"+", false, 0},
+    {"-", false, 0},
+    {"abc", false, 0},
+    {"12abc", false, 0},
+    {"1 l0", false, 0},
+    {"l0", false, 0},
+    {"5,000", false, 0},
+    {"1e3", false, 0},
+    {"0x10", false, 0},
+    {"1.5", false, 0},
+    {"- 5", false, 0},
+    {"+-4", false, 0},
+    {"++4", false, 0},
+    {"4-", false, 0},
+    {"12 3", false, 0},
+    {"\2405", false, 0}, // no-break space is not whitespace
+    {"5\240", false, 0},
     {"2147483648", false, 0},
     {"-2147483649", false, 0},
     {"99999999999999999999999999", false, 0},
-    {"000000000000000000000042", true, 42},
+    {"99999999999999999999999999x", false, 0},
 };
 
 class number_rule : public testing::TestWithParam<number_case> {};

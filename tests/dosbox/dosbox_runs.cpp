@@ -86,6 +86,8 @@ void add_table_rows(std::vector<dos_case> *cases)
     for (const path_case &c : path_cases())
         cases->push_back(case_of(std::string("path_") + c.name, input_of(c)));
     for (const refusal_case &c : refusal_cases()) {
+        if (!c.dos_can_pass)
+            continue;
         dos_case d = case_of(std::string("refused_") + c.name, input_of(c));
         d.missing =
             (c.data_missing ? 1u : 0u) | (c.ext_missing ? 2u : 0u) | (c.list_missing ? 4u : 0u);

@@ -17,6 +17,7 @@ const std::vector<path_case> &path_cases()
 {
     static const std::vector<path_case> cases = {
         {"number_grows_a_digit", "C:\\CONFS\\5", "99", {"C:\\CONFS\\99", "C:\\CONFS\\100"}},
+        {"start_with_sign_and_zeros", "C:\\CONFS\\5", "+0099", {"C:\\CONFS\\99", "C:\\CONFS\\100"}},
         {"no_drive_no_directory", "CONF5", "12", {"12", "13"}},
         {"ends_in_separator", "C:\\CONFS\\5\\", "12", {"C:\\CONFS\\5\\12", "C:\\CONFS\\5\\13"}},
         {"trailing_blanks_dropped", "C:\\A\\B  \t ", "12", {"C:\\A\\12", "C:\\A\\13"}},
@@ -98,6 +99,23 @@ const std::vector<refusal_case> &refusal_cases()
          "99999999999", "Invalid conf number ", 3},
         {"numbers_read_after_the_files_open", l548, e10, false, false, true, "99999999999", "1",
          "Unable to open ", 2},
+        // A number is a sign and digits with whitespace around them only:
+        // a typo is refused, not read as another conf.
+        {"template_with_a_letter", l548, e10, false, false, false, "1e3", "12",
+         "Invalid conf number ", 3},
+        {"template_in_hexadecimal", l548, e10, false, false, false, "0x10", "12",
+         "Invalid conf number ", 3},
+        {"start_with_a_comma", l548, e10, false, false, false, "5", "5,000", "Invalid conf number ",
+         4},
+        {"start_with_letter_l_for_1", l548, e10, false, false, false, "5", "1 l0",
+         "Invalid conf number ", 4, false},
+        {"start_empty", l548, e10, false, false, false, "5", "", "Invalid conf number ", 4, false},
+        {"start_sign_alone", l548, e10, false, false, false, "5", "-", "Invalid conf number ", 4},
+        {"template_named_before_start_when_neither_is_a_number", l548, e10, false, false, false,
+         "abc", "12abc", "Invalid conf number ", 3},
+        // Read before the record length word and the template's records.
+        {"start_checked_before_the_template_is_read", l548, e10, false, false, false, "10", "12abc",
+         "Invalid conf number ", 4},
     };
     return cases;
 }

@@ -48,6 +48,10 @@ struct refusal_case {
     std::string start;
     const char *message;
     int named; // which argument the message names, 0 to 4
+    // False when a DOS command tail cannot carry the numbers as given (an
+    // empty one, or one with a blank inside it, since DOS splits the tail
+    // at blanks): the DOS runners skip the row.
+    bool dos_can_pass = true;
 };
 
 std::ostream &operator<<(std::ostream &out, const refusal_case &c);
