@@ -78,6 +78,54 @@ TEST_F(tool_process, refusals_exit_1_with_the_message_last_and_no_change)
     }
 }
 
+// A standard descriptor that the parent closed is given to no file of
+// the run. 3,000 names print some 15 KB of progress, which fills the
+// output buffer several times: with each combination of the three
+// closed, the files come out byte for byte as with all three open.
+TEST_F(tool_process, closed_standard_descriptors_reach_no_file)
+{
+    bytes list;
+    for (int i = 0; i < 3000; i++)
+        list += "NAME" + std::to_string(i) + "\r\n";
+    const std::vector<std::string> args = {data_path, ext_path, list_path, "5", "12"};
+    lay_out(before, list);
+    process_result all_open = run_tool(args);
+    ASSERT_EQ(all_open.exit_status, 0);
+    ASSERT_EQ(all_open.out.substr(all_open.out.size() - 10), "3010 3011 ");
+    const conf_files made = {read_bytes(data_path), read_bytes(ext_path)};
+
+    for (unsigned closed = 1; closed < 8; closed++) {
+        // valgrind, as a launcher, cannot start without standard error.
+        if ((closed & 4) != 0 && !launcher_words().empty())
+            continue;
+        SCOPED_TRACE("closed: input " + std::to_string(closed & 1) + ", output " +
+                     std::to_string(closed >> 1 & 1) + ", error " + std::to_string(closed >> 2));
+        lay_out(before, list);
+        process_result result = run_tool(args, closed);
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.err, "");
+        // Compared whole but not printed: 15 KB of output, 1.6 MB of data file.
+        EXPECT_TRUE(result.out == ((closed & 2) != 0 ? "" : all_open.out)) << "output";
+        EXPECT_TRUE(read_bytes(data_path) == made.data) << "conf data file";
+        EXPECT_TRUE(read_bytes(ext_path) == made.ext) << "conf extension file";
+    }
+}
+
+// The viewer starts the same way: with standard output closed its
+// listing goes to the null device, and it ends with 0, not with
+// "cannot write the listing".
+TEST_F(tool_process, viewer_with_output_closed_lists_to_the_null_device)
+{
+    ASSERT_EQ(run_program(show_path, {data_path, ext_path}).exit_status, 0);
+    for (unsigned closed : {2u, 3u}) {
+        SCOPED_TRACE("closed: " + std::to_string(closed));
+        process_result result = run_program(show_path, {data_path, ext_path}, closed);
+        EXPECT_EQ(result.exit_status, 0);
+        EXPECT_EQ(result.err, "");
+    }
+    expect_unchanged();
+}
+
 // A list whose very first read fails, and one whose read fails after
 // the first block, in the middle of a line.
 TEST_F(tool_process, list_read_error_is_reported)

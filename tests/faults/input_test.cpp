@@ -171,7 +171,7 @@ TEST_F(tool_input, runs_with_standard_input_closed)
     launch.args = args(list_path);
     launch.out_path = dir + "/out";
     launch.err_path = dir + "/err";
-    launch.in_closed = true;
+    launch.closed = 1u << 0;
 
     int status = wait_tool(start_tool(launch), std::chrono::seconds(30));
     EXPECT_EQ(exit_status_of(status), 0);

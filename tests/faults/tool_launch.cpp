@@ -20,8 +20,6 @@ constexpr uid_t ordinary_id = 65534;
 bool set_conditions(const void *context)
 {
     const tool_launch &launch = *static_cast<const tool_launch *>(context);
-    if (launch.file_size_limit != RLIM_INFINITY || launch.traced)
-        signal(SIGXFSZ, SIG_IGN); // a write past the limit then fails instead
     rlimit limit = {launch.file_size_limit, launch.file_size_limit};
     if (launch.file_size_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return false;

@@ -15,7 +15,7 @@
 #include "support/terminal.hpp"
 
 struct tool_launch : launch_options {
-    rlim_t file_size_limit = RLIM_INFINITY; // RLIMIT_FSIZE, with SIGXFSZ ignored
+    rlim_t file_size_limit = RLIM_INFINITY; // RLIMIT_FSIZE, SIGXFSZ left at its default
     bool ordinary_user = false;             // uid and gid 65534, no groups, when run by root
     bool traced = false;                    // stops at its start for limit_file_size_at_write
 };

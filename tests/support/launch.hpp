@@ -20,12 +20,14 @@ struct launch_options {
     std::string out_path;                 // standard output: a file (made afresh) or a terminal
     std::string err_path;                 // standard error: a file, made afresh
     int in_fd = -1;                       // standard input: this descriptor, or /dev/null
-    bool in_closed = false;               // no standard input at all
+    int out_fd = -1;                      // standard output: this descriptor, or out_path
+    unsigned closed = 0;                  // bit n set: the tool starts without descriptor n
     before_exec_fn before_exec = nullptr; // extra set-up of the child, if any
     const void *context = nullptr;        // handed to before_exec
 };
 
-// Standard input is in_fd, /dev/null or closed, VANTORIS_TEST_LAUNCHER's
+// Standard input is in_fd or /dev/null, the descriptors named in closed
+// are closed, SIGPIPE and SIGXFSZ are at their defaults, VANTORIS_TEST_LAUNCHER's
 // words go in front, and the tool gets no descriptor of the test
 // program's but the standard ones: a descriptor open in the tool at its
 // exit is its own. A child that cannot start the tool exits with 126 or 127.

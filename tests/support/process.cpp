@@ -17,7 +17,7 @@ std::vector<std::string> launcher_words()
     return words;
 }
 
-process_result run_tool(const std::vector<std::string> &args)
+process_result run_tool(const std::vector<std::string> &args, unsigned closed)
 {
-    return run_program(tool_path, args);
+    return run_program(tool_path, args, closed);
 }

@@ -28,10 +28,13 @@ std::vector<std::string> launcher_words();
 
 // Runs program with args, standard input empty, both outputs captured.
 // When VANTORIS_TEST_LAUNCHER is set (say "valgrind -q --error-exitcode=99"),
-// its words are put in front of the command.
-process_result run_program(const std::string &program, const std::vector<std::string> &args);
+// its words are put in front of the command. Bit n of closed set: the
+// program starts with standard descriptor n closed (0 input, 1 output,
+// 2 error), and what it gave there is "".
+process_result run_program(const std::string &program, const std::vector<std::string> &args,
+                           unsigned closed = 0);
 
 // run_program of tool_path.
-process_result run_tool(const std::vector<std::string> &args);
+process_result run_tool(const std::vector<std::string> &args, unsigned closed = 0);
 
 #endif

@@ -37,21 +37,35 @@ bool move_to(int opened, int target)
     return true;
 }
 
+// Signals whose default ends the tool without a word, as the default
+// and not blocked whatever the test program's own setting, so that a
+// test proves that the tool sets them itself. An ignored signal stays
+// ignored across exec, and a blocked one blocked.
+bool at_their_defaults(int first, int second)
+{
+    sigset_t both;
+    return signal(first, SIG_DFL) != SIG_ERR && signal(second, SIG_DFL) != SIG_ERR &&
+           sigemptyset(&both) == 0 && sigaddset(&both, first) == 0 &&
+           sigaddset(&both, second) == 0 && sigprocmask(SIG_UNBLOCK, &both, nullptr) == 0;
+}
+
 // Everything the child does between fork and exec: system calls only.
 [[noreturn]] void become_tool(const launch_options &options, char *const *argv, long open_max)
 {
-    // Standard input first: the descriptor it comes from is closed next.
+    // Given descriptors first: the ones they come from are closed next.
     int in = options.in_fd >= 0 ? options.in_fd : open("/dev/null", O_RDONLY);
-    if (!move_to(in, 0))
+    if (!move_to(in, 0) || (options.out_fd >= 0 && !move_to(options.out_fd, 1)))
         _exit(126);
     close_inherited(open_max);
     const int made_afresh = O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY;
-    if (!move_to(open(options.out_path.c_str(), made_afresh, 0600), 1) ||
+    if ((options.out_fd < 0 && !move_to(open(options.out_path.c_str(), made_afresh, 0600), 1)) ||
         !move_to(open(options.err_path.c_str(), made_afresh, 0600), 2))
         _exit(126);
-    if (options.in_closed)
-        close(0);
-    signal(SIGPIPE, SIG_DFL);
+    for (int descriptor = 0; descriptor <= 2; descriptor++)
+        if ((options.closed & (1u << descriptor)) != 0)
+            close(descriptor);
+    if (!at_their_defaults(SIGPIPE, SIGXFSZ))
+        _exit(126);
     if (options.before_exec != nullptr && !options.before_exec(options.context))
         _exit(126);
     execvp(argv[0], argv);
@@ -131,10 +145,12 @@ process_result captured_result(const launch_options &options, int wait_status,
     return result;
 }
 
-process_result run_program(const std::string &program, const std::vector<std::string> &args)
+process_result run_program(const std::string &program, const std::vector<std::string> &args,
+                           unsigned closed)
 {
     std::string dir = make_scratch_dir();
     launch_options options = captured_launch(args, dir);
     options.tool = program;
+    options.closed = closed;
     return captured_result(options, launch_and_wait(options), dir);
 }

@@ -57,7 +57,8 @@ HANDLE open_inheritable(const std::string &path, DWORD access, DWORD disposition
 
 } // namespace
 
-process_result run_program(const std::string &program, const std::vector<std::string> &args)
+process_result run_program(const std::string &program, const std::vector<std::string> &args,
+                           unsigned closed)
 {
     std::string line = command_line(program, args);
     std::string dir = make_scratch_dir();
@@ -70,12 +71,20 @@ process_result run_program(const std::string &program, const std::vector<std::st
     startup.hStdInput = open_inheritable("NUL", GENERIC_READ, OPEN_EXISTING);
     startup.hStdOutput = open_inheritable(out_path, GENERIC_WRITE, CREATE_NEW);
     startup.hStdError = open_inheritable(err_path, GENERIC_WRITE, CREATE_NEW);
+    // A closed standard handle reaches the child as no handle at all;
+    // the files are still made, and stay empty.
+    HANDLE *handles[] = {&startup.hStdInput, &startup.hStdOutput, &startup.hStdError};
+    HANDLE given[3] = {};
+    for (int n = 0; n < 3; n++) {
+        given[n] = *handles[n];
+        if ((closed & (1u << n)) != 0)
+            *handles[n] = nullptr;
+    }
     PROCESS_INFORMATION process = {};
     BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                                   &startup, &process);
-    CloseHandle(startup.hStdInput);
-    CloseHandle(startup.hStdOutput);
-    CloseHandle(startup.hStdError);
+    for (HANDLE handle : given)
+        CloseHandle(handle);
     if (!started)
         throw std::runtime_error("cannot start " + line);
 
