@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr std::int64_t not_a_number = INT64_MAX; // outside the 32-bit range
+constexpr std::int64_t not_a_number = INT64_MAX; // refused: no number, or outside 32 bits
 const std::string banner = "VANTORIS 1.01\n";
 
 // Numbers as text with their value by the number rule; none of them puts
@@ -47,13 +47,14 @@ const number_text odd_numbers[] = {
     {"16777215", 16777215},
     {"16777216", 16777216},
     {" \t+3", 3},
+    {"4 \t", 4},
     {"-0", 0},
-    {"0x1F", 0},
-    {"", 0},
-    {"abc", 0},
-    {"- 5", 0},
+    {"0x1F", not_a_number},
+    {"", not_a_number},
+    {"abc", not_a_number},
+    {"- 5", not_a_number},
     {"007", 7},
-    {"12abc", 12},
+    {"12abc", not_a_number},
 };
 constexpr std::size_t odd_count = sizeof odd_numbers / sizeof odd_numbers[0];
 
@@ -248,6 +249,8 @@ void check_run(const setup &s, const std::string &out, run_status status)
     std::vector<std::string> names =
         reference_conf_names(reinterpret_cast<const unsigned char *>(s.list.data()), s.list.size());
     FUZZ_REQUIRE(confs.size() <= names.size());
+    // A number that is refused stops the run before its first conf.
+    FUZZ_REQUIRE(confs.empty() || (s.template_conf != not_a_number && s.start != not_a_number));
     if (status == run_status::done) {
         FUZZ_REQUIRE(rest.empty() && confs.size() == names.size());
     } else if (!confs.empty()) {
