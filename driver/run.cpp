@@ -47,9 +47,9 @@ run_status open_files(run_state *run)
 {
     int list_file;
 
-    if (!file_open_existing(run->data_path, &run->data_file))
+    if (!open_record_file(run->data_path, &run->data_file))
         return fail(run->out, cannot_open, run->data_path);
-    if (!file_open_existing(run->ext_path, &run->ext_file)) {
+    if (!open_record_file(run->ext_path, &run->ext_file)) {
         file_close(run->data_file);
         return fail(run->out, cannot_open, run->ext_path);
     }
@@ -63,11 +63,44 @@ run_status open_files(run_state *run)
     return run_status::done;
 }
 
-void close_files(run_state *run)
+// One file named twice would take both kinds of record, or be read as
+// the list while the run writes into it: the open files are compared,
+// whatever paths reached them, and the later argument of a pair named.
+run_status check_distinct(run_state *run)
 {
-    file_close(run->list.handle);
-    file_close(run->data_file);
-    file_close(run->ext_file);
+    const char *const paths[] = {run->data_path, run->ext_path, run->list_path};
+    const int handles[] = {run->data_file, run->ext_file, run->list.handle};
+    constexpr int files = 3;
+
+    for (int later = 1; later < files; later++)
+        for (int earlier = 0; earlier < later; earlier++) {
+            bool same = false;
+            if (!file_same(paths[earlier], handles[earlier], paths[later], handles[later], &same))
+                return fail(run->out, cannot_open, paths[later]);
+            if (same)
+                return fail(run->out, repeated_file, paths[later]);
+        }
+    return run_status::done;
+}
+
+// A close can report a write that the host took earlier and could not
+// carry out, so a record file's failed close is a failed write. Only the
+// first failure of a run is reported.
+run_status close_checked(run_state *run, int handle, const char *message, const char *path,
+                         run_status status)
+{
+    if (!file_close(handle) && status == run_status::done)
+        return fail(run->out, message, path);
+    return status;
+}
+
+// The list, the conf data file, the extension file, in that order. The
+// list is only read: its failed close is a failed read.
+run_status close_files(run_state *run, run_status status)
+{
+    status = close_checked(run, run->list.handle, cannot_read, run->list_path, status);
+    status = close_checked(run, run->data_file, cannot_write, run->data_path, status);
+    return close_checked(run, run->ext_file, cannot_write, run->ext_path, status);
 }
 
 } // namespace
@@ -89,9 +122,10 @@ run_status run_vantoris(int argc, const char *const *argv, tool_output *out)
     if (open_files(&run) != run_status::done)
         return run_status::failed;
 
-    run_status status = load_template(&run, argv[3], argv[4]);
+    run_status status = check_distinct(&run);
+    if (status == run_status::done)
+        status = load_template(&run, argv[3], argv[4]);
     if (status == run_status::done)
         status = make_confs(&run);
-    close_files(&run);
-    return status;
+    return close_files(&run, status);
 }
