@@ -40,17 +40,17 @@ run_status load_template(run_state *run, const char *template_arg, const char *s
 }
 
 // The tool's open of one file; in look mode then the read-only handle
-// that stands in for it.
+// that stands in for it. Write access is asked for though the list is
+// only read.
 bool open_file(const char *path, bool list, open_mode mode, int *handle)
 {
     std::uint64_t size;
 
-    // Write access is asked for though the list is only read.
-    if (!(list ? file_open_list(path, handle) : file_open_existing(path, handle)))
+    if (!(list ? file_open_list(path, handle) : open_record_file(path, handle)))
         return false;
     if (mode == open_mode::write || (list && !file_size(*handle, &size)))
         return true;
-    file_close(*handle);
+    file_close(*handle); // nothing went through it
     return file_open_read_only(path, handle);
 }
 
@@ -74,6 +74,37 @@ run_status open_files(run_state *run, open_mode mode)
     return run_status::done;
 }
 
+// One file named twice would take both kinds of record, or be read as
+// the list while the run writes into it: the open files are compared,
+// whatever paths reached them, and the later argument of a pair named.
+run_status check_distinct(run_state *run)
+{
+    const char *const paths[] = {run->data_path, run->ext_path, run->list_path};
+    const int handles[] = {run->data_file, run->ext_file, run->list.handle};
+    constexpr int files = 3;
+
+    for (int later = 1; later < files; later++)
+        for (int earlier = 0; earlier < later; earlier++) {
+            bool same = false;
+            if (!file_same(paths[earlier], handles[earlier], paths[later], handles[later], &same))
+                return fail(run->out, cannot_open, paths[later]);
+            if (same)
+                return fail(run->out, repeated_file, paths[later]);
+        }
+    return run_status::done;
+}
+
+// A close can report a write that the host took earlier and could not
+// carry out, so a record file's failed close is a failed write. Only the
+// first failure of a run is reported.
+run_status close_checked(run_state *run, int handle, const char *message, const char *path,
+                         run_status status)
+{
+    if (!file_close(handle) && status == run_status::done)
+        return fail(run->out, message, path);
+    return status;
+}
+
 } // namespace
 
 run_status start_run(run_state *run, const char *const *args, open_mode mode)
@@ -83,16 +114,18 @@ run_status start_run(run_state *run, const char *const *args, open_mode mode)
     run->list_path = args[2];
     if (open_files(run, mode) != run_status::done)
         return run_status::failed;
-    if (load_template(run, args[3], args[4]) != run_status::done) {
-        close_files(run);
-        return run_status::failed;
-    }
+
+    run_status status = check_distinct(run);
+    if (status == run_status::done)
+        status = load_template(run, args[3], args[4]);
+    if (status != run_status::done)
+        return close_files(run, status);
     return run_status::done;
 }
 
-void close_files(run_state *run)
+run_status close_files(run_state *run, run_status status)
 {
-    file_close(run->list.handle);
-    file_close(run->data_file);
-    file_close(run->ext_file);
+    status = close_checked(run, run->list.handle, cannot_read, run->list_path, status);
+    status = close_checked(run, run->data_file, cannot_write, run->data_path, status);
+    return close_checked(run, run->ext_file, cannot_write, run->ext_path, status);
 }

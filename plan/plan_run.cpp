@@ -141,15 +141,19 @@ run_status measure(run_state *run, plan_state *plan)
     return run_status::done;
 }
 
+// The listing from the list and the files as they are; the summary
+// once the files are closed, since a failed close refuses the run too.
 plan_status look(run_state *run, plan_state *plan)
 {
-    if (measure(run, plan) != run_status::done)
-        return plan_status::refused;
-    plan->watch = {count_list_bytes, &plan->bytes, 0};
-    run->list.watch = &plan->watch;
-    const column header[] = {{"conf", 4}, {"name", 4}, {"path", 4}, {"today", 5}};
-    print_row(run->out, header, plan_widths, 4);
-    if (shape_confs(run, look_conf, plan) != run_status::done)
+    run_status status = measure(run, plan);
+    if (status == run_status::done) {
+        plan->watch = {count_list_bytes, &plan->bytes, 0};
+        run->list.watch = &plan->watch;
+        const column header[] = {{"conf", 4}, {"name", 4}, {"path", 4}, {"today", 5}};
+        print_row(run->out, header, plan_widths, 4);
+        status = shape_confs(run, look_conf, plan);
+    }
+    if (close_files(run, status) != run_status::done)
         return plan_status::refused;
     print_plan_summary(run, plan);
     int warnings = print_plan_warnings(run, plan);
@@ -169,10 +173,8 @@ plan_status run_plan(int count, const char *const *args, tool_output *out, tool_
     }
     run.out = out;
     plan_status status = plan_status::refused;
-    if (start_run(&run, args, open_mode::look) == run_status::done) {
+    if (start_run(&run, args, open_mode::look) == run_status::done)
         status = look(&run, &plan);
-        close_files(&run);
-    }
     if (status == plan_status::refused)
         put_piece(out, "\n"); // after the tool's message, which has no line end
     if (!output_flush(out)) {
