@@ -1,6 +1,7 @@
 #include "plan/plan_run.hpp"
 
 #include <cstring>
+#include <iterator>
 
 #include "conffiles/file_access.hpp"
 #include "driver/conf_number.hpp"
@@ -18,11 +19,12 @@ const char plan_usage[] =
     "usage: vantoris-plan cnames.@@@ cnames.add conflist templateconf startconf\n";
 const char cannot_list[] = "vantoris-plan: cannot write the listing\n";
 
-const char overwrites[] = "overwrites ";
-constexpr std::size_t today_max = sizeof overwrites - 1 + shown_name_max; // the longest
-
-constexpr std::size_t plan_widths[] = {7, 40, 32, 0};
-static_assert(decimal_size + 2 + shown_name_max + 2 + shown_path_max + 2 + today_max + 1 <=
+// Number, what stands there today, name, path, and the name of a conf
+// overwritten: a line of a clean run fits 80 columns.
+constexpr std::size_t plan_widths[] = {7, 10, 40, 32, 0};
+const char part_of_a_conf[] = "(part of a conf)";
+static_assert(decimal_size + 2 + 10 + 2 + shown_name_max + 2 + shown_path_max + 2 + shown_name_max +
+                      1 <=
                   row_size_max,
               "a plan line must fit a row");
 
@@ -56,42 +58,37 @@ void add_overwritten(plan_state *plan, std::int64_t conf)
         plan->more_ranges = true;
 }
 
-// What stands at conf's place today, as the listing's last column: new
-// (no byte of either record is there), gap (both records there, all
-// zero bytes, as a gap is left) or the conf overwritten, by its name as
-// the viewer shows it; a conf that only one file holds, or a file holds
-// only in part, is overwritten too.
-run_status describe_today(run_state *run, plan_state *plan, std::int64_t conf, char *today,
-                          std::size_t *length)
+// What stands at conf's place today: new (no byte of either record is
+// there), gap (both records there, all zero bytes, as a gap is left) or
+// overwrites, with the name of the conf there as the viewer shows it,
+// or "(part of a conf)" when only one file holds its record or a file
+// holds it only in part.
+run_status describe_today(run_state *run, plan_state *plan, std::int64_t conf, column *today,
+                          char *name, column *named)
 {
     unsigned char record[conf_record_size];
     unsigned char extension[ext_record_size];
-    const char *word = "new";
 
+    *today = {"new", 3};
+    *named = {name, 0};
     if (conf < plan->data_confs.whole && conf < plan->ext_confs.whole) {
-        io_status status =
-            read_record(run->data_file, conf_data_layout(run->record_length), conf, record);
-        if (status != io_status::ok)
+        if (read_record(run->data_file, conf_data_layout(run->record_length), conf, record) !=
+            io_status::ok)
             return fail(run->out, cannot_read, run->data_path);
         if (read_record(run->ext_file, ext_layout, conf, extension) != io_status::ok)
             return fail(run->out, cannot_read, run->ext_path);
         if (all_zero(record, sizeof record) && all_zero(extension, sizeof extension)) {
-            word = "gap";
-        } else {
-            add_overwritten(plan, conf);
-            std::size_t prefix = sizeof overwrites - 1;
-            std::memcpy(today, overwrites, prefix);
-            *length = prefix + shown_name(record, extension, today + prefix);
-            if (*length > prefix)
-                return run_status::done;
-            word = "overwrites a conf with no name";
+            *today = {"gap", 3};
+            return run_status::done;
         }
+        named->length = shown_name(record, extension, name);
     } else if (holds_part(plan->data_confs, conf) || holds_part(plan->ext_confs, conf)) {
-        add_overwritten(plan, conf);
-        word = "overwrites part of a conf";
+        *named = {part_of_a_conf, sizeof part_of_a_conf - 1};
+    } else {
+        return run_status::done;
     }
-    *length = std::strlen(word);
-    std::memcpy(today, word, *length);
+    add_overwritten(plan, conf);
+    *today = {"overwrites", 10};
     return run_status::done;
 }
 
@@ -112,20 +109,22 @@ run_status look_conf(run_state *run, void *context, std::int64_t conf, const cha
     auto *plan = static_cast<plan_state *>(context);
     char name[shown_name_max];
     char path[shown_path_max];
-    char today[today_max];
-    std::size_t today_length = 0;
+    char old_name[shown_name_max];
+    column today;
+    column named;
 
-    if (describe_today(run, plan, conf, today, &today_length) != run_status::done)
+    if (describe_today(run, plan, conf, &today, old_name, &named) != run_status::done)
         return run_status::failed;
     note_name(plan, run->name, conf);
     if (plan->made++ == 0)
         plan->first = conf;
     plan->last = conf;
     const column columns[] = {{number, digits},
+                              today,
                               {name, shown_name(run->conf_record, run->ext_record, name)},
                               {path, shown_path(run->conf_record, path)},
-                              {today, today_length}};
-    print_row(run->out, columns, plan_widths, 4);
+                              named};
+    print_row(run->out, columns, plan_widths, std::size(columns));
     return run_status::done;
 }
 
@@ -149,8 +148,10 @@ plan_status look(run_state *run, plan_state *plan)
     if (status == run_status::done) {
         plan->watch = {count_list_bytes, &plan->bytes, 0};
         run->list.watch = &plan->watch;
-        const column header[] = {{"conf", 4}, {"name", 4}, {"path", 4}, {"today", 5}};
-        print_row(run->out, header, plan_widths, 4);
+        // No label over the names of overwritten confs: the header fits 80
+        // columns too.
+        const column header[] = {{"conf", 4}, {"today", 5}, {"name", 4}, {"path", 4}};
+        print_row(run->out, header, plan_widths, std::size(header));
         status = shape_confs(run, look_conf, plan);
     }
     if (close_files(run, status) != run_status::done)

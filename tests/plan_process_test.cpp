@@ -34,9 +34,9 @@ const char usage[] = "usage: vantoris-plan cnames.@@@ cnames.add conflist templa
 // Template conf 5 of ten_confs, the list ALPHA and BETA.
 const plan_process_case plan_process_cases[] = {
     {"clean_is_0", "10", 5, 0,
-     "   conf  name                                      path                              today\n"
-     "     10  ALPHA                                     C:\\CONFS\\10                       new\n"
-     "     11  BETA                                      C:\\CONFS\\11                       new\n"
+     "   conf  today       name                                      path\n"
+     "     10  new         ALPHA                                     C:\\CONFS\\10\n"
+     "     11  new         BETA                                      C:\\CONFS\\11\n"
      "confs made: 2 (10 to 11)\noverwritten: none\ngap confs: none\n"
      "{data} grows from 5482 to 6578 bytes\n{ext} grows from 2560 to 3072 bytes\n",
      false, ""},

@@ -19,16 +19,24 @@
 
 namespace {
 
-const std::string header =
-    "   conf  name                                      path                              today\n";
+const std::string header = "   conf  today       name                                      path\n";
 
-// A listing line: number right-aligned in 7, name in 40, path in 32.
-std::string row(const std::string &number, const std::string &name, const std::string &path,
-                const std::string &today)
+std::string padded(const std::string &text, std::size_t width)
 {
-    return std::string(7 - number.size(), ' ') + number + "  " + name +
-           std::string(name.size() < 40 ? 40 - name.size() : 0, ' ') + "  " + path +
-           std::string(path.size() < 32 ? 32 - path.size() : 0, ' ') + "  " + today + "\n";
+    return text + std::string(text.size() < width ? width - text.size() : 0, ' ');
+}
+
+// A listing line: number right-aligned in 7, what stands there today in
+// 10, name in 40, path in 32 when the name of the conf overwritten
+// follows.
+std::string row(const std::string &number, const std::string &today, const std::string &name,
+                const std::string &path, const std::string &named = "")
+{
+    std::string line = std::string(7 - number.size(), ' ') + number + "  " + padded(today, 10) +
+                       "  " + padded(name, 40) + "  " + path;
+    if (!named.empty())
+        line = padded(line, 7 + 2 + 10 + 2 + 40 + 2 + 32) + "  " + named;
+    return line + "\n";
 }
 
 // Confs 0 to 2, named, as the tool leaves them; every other byte of a
@@ -75,8 +83,8 @@ std::ostream &operator<<(std::ostream &out, const plan_case &c)
     return out << c.name;
 }
 
-const std::string two_new = row("3", "ALPHA", "C:\\CONFS\\3", "new") +
-                            row("4", "BETA", "C:\\CONFS\\4", "new") +
+const std::string two_new = row("3", "new", "ALPHA", "C:\\CONFS\\3") +
+                            row("4", "new", "BETA", "C:\\CONFS\\4") +
                             "confs made: 2 (3 to 4)\noverwritten: none\ngap confs: none\n"
                             "{data} grows from 1646 to 2742 bytes\n"
                             "{ext} grows from 768 to 1280 bytes\n";
@@ -90,27 +98,27 @@ const std::vector<plan_case> &plan_cases()
         {"clean", three_confs(), "ALPHA\r\nBETA\r\n", "1", "3", header + two_new,
          plan_status::clean},
         {"overwriting", three_confs(), "ALPHA\r\nBETA\r\nGAMMA\r\n", "1", "1",
-         header + row("1", "ALPHA", "C:\\CONFS\\1", "overwrites Support") +
-             row("2", "BETA", "C:\\CONFS\\2", "overwrites Amiga") +
-             row("3", "GAMMA", "C:\\CONFS\\3", "new") +
+         header + row("1", "overwrites", "ALPHA", "C:\\CONFS\\1", "Support") +
+             row("2", "overwrites", "BETA", "C:\\CONFS\\2", "Amiga") +
+             row("3", "new", "GAMMA", "C:\\CONFS\\3") +
              "confs made: 3 (1 to 3)\noverwritten: 2 (1 to 2)\ngap confs: none\n"
              "{data} grows from 1646 to 2194 bytes\n{ext} grows from 768 to 1024 bytes\n",
          plan_status::look},
         // A gap conf of today is filled, not overwritten; the ranges skip it.
         {"over_a_gap_conf", with_gap_conf(), "A\nB\nC\n", "0", "0",
-         header + row("0", "A", "C:\\CONFS\\0", "overwrites Main Board") +
-             row("1", "B", "C:\\CONFS\\1", "gap") +
-             row("2", "C", "C:\\CONFS\\2", "overwrites Amiga") +
+         header + row("0", "overwrites", "A", "C:\\CONFS\\0", "Main Board") +
+             row("1", "gap", "B", "C:\\CONFS\\1") +
+             row("2", "overwrites", "C", "C:\\CONFS\\2", "Amiga") +
              "confs made: 3 (0 to 2)\noverwritten: 2 (0, 2)\ngap confs: none\n"
              "{data} stays 1646 bytes\n{ext} stays 768 bytes\n",
          plan_status::look},
         {"part_of_a_conf", ext_one_short(), "A\n", "0", "2",
-         header + row("2", "A", "C:\\CONFS\\2", "overwrites part of a conf") +
+         header + row("2", "overwrites", "A", "C:\\CONFS\\2", "(part of a conf)") +
              "confs made: 1 (2)\noverwritten: 1 (2)\ngap confs: none\n"
              "{data} stays 1646 bytes\n{ext} grows from 512 to 768 bytes\n",
          plan_status::look},
         {"gap", three_confs(), "A\n", "1", "6",
-         header + row("6", "A", "C:\\CONFS\\6", "new") +
+         header + row("6", "new", "A", "C:\\CONFS\\6") +
              "confs made: 1 (6)\noverwritten: none\ngap confs: 3 (3 to 5)\n"
              "{data} grows from 1646 to 3838 bytes\n{ext} grows from 768 to 1792 bytes\n"
              "warning: gap confs: 3, the first conf 3; the run skips them; they hold zero "
@@ -154,24 +162,24 @@ std::string made(int count)
                         "bytes\n";
 }
 
-const std::string alpha = row("3", "ALPHA", "C:\\CONFS\\3", "new");
-const std::string alpha_beta = alpha + row("4", "BETA", "C:\\CONFS\\4", "new");
+const std::string alpha = row("3", "new", "ALPHA", "C:\\CONFS\\3");
+const std::string alpha_beta = alpha + row("4", "new", "BETA", "C:\\CONFS\\4");
 
 const std::vector<list_case> &list_cases()
 {
     static const std::vector<list_case> cases = {
         {"name_cut_at_60", "ALPHA\n" + name_61 + "\n",
-         alpha + row("4", std::string(60, 'N'), "C:\\CONFS\\4", "new"),
+         alpha + row("4", "new", std::string(60, 'N'), "C:\\CONFS\\4"),
          "warning: names cut at 60 bytes: 1, the first conf 4; only a name's first 60 bytes are "
          "stored\n",
          plan_status::look},
         // 60 bytes and trailing blanks: nothing of the name is lost.
         {"name_of_60_and_blanks_is_not_cut", std::string(60, 'N') + " \t \nBETA\n",
-         row("3", std::string(60, 'N'), "C:\\CONFS\\3", "new") +
-             row("4", "BETA", "C:\\CONFS\\4", "new"),
+         row("3", "new", std::string(60, 'N'), "C:\\CONFS\\3") +
+             row("4", "new", "BETA", "C:\\CONFS\\4"),
          "", plan_status::clean},
         {"name_cut_inside_a_utf8_character", "ALPHA\n" + name_utf8 + "\n",
-         alpha + row("4", std::string(59, 'U') + "\\xC3", "C:\\CONFS\\4", "new"),
+         alpha + row("4", "new", std::string(59, 'U') + "\\xC3", "C:\\CONFS\\4"),
          "warning: names cut at 60 bytes: 1, the first conf 4; only a name's first 60 bytes are "
          "stored\n"
          "warning: names cut inside a UTF-8 character: 1, the first conf 4; their last bytes "
@@ -184,20 +192,20 @@ const std::vector<list_case> &list_cases()
          bytes("\xff\xfe"
                "A\0L\0\r\0\n\0B\0\r\0\n\0",
                16),
-         row("3", "\\xFF\\xFEA", "C:\\CONFS\\3", "new"),
+         row("3", "new", "\\xFF\\xFEA", "C:\\CONFS\\3"),
          "warning: NUL bytes in the list: 7; saved as UTF-16? A line's text ends at its first "
          "NUL\n"
          "note: blank lines: 1; they take no number\n"
          "note: the last line has no line end; it is read all the same\n",
          plan_status::look},
-        {"bare_cr_line_ends", "ALPHA\rBETA\r", row("3", "ALPHABETA", "C:\\CONFS\\3", "new"),
+        {"bare_cr_line_ends", "ALPHA\rBETA\r", row("3", "new", "ALPHABETA", "C:\\CONFS\\3"),
          "warning: CRs with no LF after them: 2; a CR ends no line, so the lines on either "
          "side make one name\n"
          "note: the last line has no line end; it is read all the same\n",
          plan_status::look},
         {"control_bytes", "AL\x01PHA\nBE\x7fTA\n",
-         row("3", "AL\\x01PHA", "C:\\CONFS\\3", "new") +
-             row("4", "BE\\x7FTA", "C:\\CONFS\\4", "new"),
+         row("3", "new", "AL\\x01PHA", "C:\\CONFS\\3") +
+             row("4", "new", "BE\\x7FTA", "C:\\CONFS\\4"),
          "warning: control bytes in the list: 2; bytes below 20h but tab, CR and LF, and 7Fh, "
          "are not text\n",
          plan_status::look},
@@ -213,7 +221,7 @@ const std::vector<list_case> &list_cases()
         {"cr_lf_across_blocks", std::string(506, ' ') + "ALPHA\r\nBETA\n", alpha_beta, "",
          plan_status::clean},
         {"tab_in_a_name_is_text", "AL\tPHA\nBETA\n",
-         row("3", "AL\\x09PHA", "C:\\CONFS\\3", "new") + row("4", "BETA", "C:\\CONFS\\4", "new"),
+         row("3", "new", "AL\\x09PHA", "C:\\CONFS\\3") + row("4", "new", "BETA", "C:\\CONFS\\4"),
          "", plan_status::clean},
     };
     return cases;
@@ -348,7 +356,8 @@ TEST_F(dry_run, reads_through_read_only_handles_and_writes_nothing)
     plan_result result = plan("1", "1"); // reads confs 1 and 2 to name them
     file_calls_in_use = &host_file_calls;
     EXPECT_EQ(result.status, plan_status::look);
-    EXPECT_NE(result.out.find("overwrites Amiga"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("C:\\CONFS\\2                        Amiga\n"), std::string::npos)
+        << result.out;
     EXPECT_EQ(other_reads, 0);
     EXPECT_EQ(writes, 0);
     EXPECT_TRUE(read_only_handles.empty()) << "a read-only handle left open";
