@@ -281,6 +281,32 @@ TEST_P(plan_list, warns_of_a_list_probably_not_meant)
 
 INSTANTIATE_TEST_SUITE_P(plan, plan_list, testing::ValuesIn(list_cases()), case_name());
 
+// Confs 0 to 20 with every odd one a gap conf: ten runs of one
+// overwritten conf each, of which the summary names eight.
+TEST_F(dry_run, names_eight_runs_of_overwritten_confs_then_more)
+{
+    conf_files base = three_confs();
+    conf_files files = {base.data.substr(0, 2), ""};
+    bytes list;
+    for (int conf = 0; conf <= 20; conf++) {
+        expect_conf(&files, base, 0, conf, conf % 2 == 0 ? "OLD" : "", "");
+        list += "NEW\n";
+    }
+    for (int conf = 1; conf <= 20; conf += 2) {
+        files.data.replace(2 + static_cast<std::size_t>(conf) * 548, 548, bytes(548, '\0'));
+        files.ext.replace(static_cast<std::size_t>(conf) * 256, 256, bytes(256, '\0'));
+    }
+    lay_out(files, list);
+
+    plan_result result = plan("0", "0");
+    EXPECT_NE(result.out.find("\noverwritten: 11 (0, 2, 4, 6, 8, 10, 12, 14, and more: see the "
+                              "listing)\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_EQ(result.status, plan_status::look);
+    expect_files(files);
+}
+
 TEST_F(dry_run, wrong_argument_count_is_a_usage_error)
 {
     lay_out(three_confs(), "A\n");
