@@ -64,7 +64,7 @@ conf_files with_gap_conf()
 conf_files ext_one_short()
 {
     conf_files files = three_confs();
-    files.ext.resize(2 * 256);
+    files.ext.resize(std::size_t{2} * 256);
     return files;
 }
 
