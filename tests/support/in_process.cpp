@@ -7,6 +7,8 @@
 #include "hosted/output.hpp"
 #include "support/descriptors.hpp"
 
+std::FILE *in_process_output = nullptr;
+
 run_result run_in_process(const std::vector<std::string> &args, const std::string &out_path)
 {
     std::vector<const char *> argv;
@@ -23,7 +25,9 @@ run_result run_in_process(const std::vector<std::string> &args, const std::strin
     }
     tool_output output = {out};
     std::vector<int> open_before = open_descriptors();
+    in_process_output = out;
     run_status status = run_vantoris(static_cast<int>(argv.size()), argv.data(), &output);
+    in_process_output = nullptr;
     EXPECT_EQ(open_descriptors(), open_before) << "descriptors left open by the run";
     std::string text;
     std::rewind(out);
