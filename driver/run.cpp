@@ -42,7 +42,8 @@ run_status load_template(run_state *run, const char *template_arg, const char *s
     return run_status::done;
 }
 
-// Opens the three files in order, closing what was opened when one fails.
+// Opens the three files in order, closing what was opened when one fails
+// (those closes have nothing to add to the failure reported).
 run_status open_files(run_state *run)
 {
     int list_file;

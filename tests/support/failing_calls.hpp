@@ -31,8 +31,8 @@ struct file_call {
 
 // While it lives, every file_* call goes through its table. The files
 // are known by the three paths given; nth 0 fails no call. A failed call
-// does nothing, but a failed close, which has still closed the handle
-// (as on POSIX and Windows).
+// does nothing, but for a close: that still closes the handle, as a
+// close that fails on POSIX or Windows has.
 class failing_calls {
 public:
     failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth);
