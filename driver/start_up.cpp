@@ -54,7 +54,8 @@ bool open_file(const char *path, bool list, open_mode mode, int *handle)
     return file_open_read_only(path, handle);
 }
 
-// Opens the three files in order, closing what was opened when one fails.
+// Opens the three files in order, closing what was opened when one fails
+// (those closes have nothing to add to the failure reported).
 run_status open_files(run_state *run, open_mode mode)
 {
     int list_file;

@@ -95,6 +95,8 @@ bool host_close(int handle)
 // same as a file on a disk.
 bool file_identity(int handle, bool *on_disk, BY_HANDLE_FILE_INFORMATION *info)
 {
+    // The C runtime gives its descriptor's Windows handle as an integer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     auto os_handle = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
 
     if (os_handle == INVALID_HANDLE_VALUE)

@@ -8,6 +8,8 @@
 #include "plan/plan_run.hpp"
 #include "support/descriptors.hpp"
 
+std::FILE *in_process_output = nullptr;
+
 namespace {
 
 // A file made afresh at path for a run's output: std::tmpfile() of the
@@ -51,7 +53,9 @@ run_result run_in_process(const std::vector<std::string> &args, const std::strin
         return {run_status::failed, ""};
     tool_output output = {out};
     std::vector<int> open_before = open_descriptors();
+    in_process_output = out;
     run_status status = run_vantoris(static_cast<int>(argv.size()), argv.data(), &output);
+    in_process_output = nullptr;
     EXPECT_EQ(open_descriptors(), open_before) << "descriptors left open by the run";
     return {status, caught(out)};
 }
@@ -61,8 +65,12 @@ plan_result plan_in_process(const std::vector<std::string> &args, const std::str
     std::vector<const char *> argv = argv_of(args);
     std::FILE *out = open_output(dir + "/plan.out");
     std::FILE *err = open_output(dir + "/plan.err");
-    if (out == nullptr || err == nullptr)
+    if (out == nullptr || err == nullptr) {
+        for (std::FILE *file : {out, err})
+            if (file != nullptr)
+                std::fclose(file);
         return {plan_status::refused, "", ""};
+    }
     tool_output output = {out};
     tool_output error = {err};
     std::vector<int> open_before = open_descriptors();

@@ -4,6 +4,7 @@
 #ifndef VANTORIS_TESTS_IN_PROCESS_HPP
 #define VANTORIS_TESTS_IN_PROCESS_HPP
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ struct run_result {
     run_status status;
     std::string out;
 };
+
+// The output stream of the run under way, null between runs: what a
+// table of the seam looks at to know what a run had printed by a call.
+extern std::FILE *in_process_output;
 
 // Runs the tool on args (no program name), its output going to a file
 // made afresh at out_path. A run that leaves a descriptor open, whether
