@@ -14,6 +14,7 @@ struct process_result {
 // The programs' paths, set from the command line of the test program.
 extern std::string tool_path;
 extern std::string show_path;
+extern std::string plan_path;
 
 // The line end the programs must print after each line (the tool's usage
 // line and banner, each line of the viewer's listing and messages): CR
@@ -22,6 +23,9 @@ extern std::string show_path;
 // nor the C runtime, so that the process tests, which compare whole
 // outputs, hold the tool's real output to it.
 extern const char tool_line_end[];
+
+// The host's device that reads as empty and keeps what is written to it.
+extern const char null_device[];
 
 // The words of VANTORIS_TEST_LAUNCHER, to put in front of the tool's path.
 std::vector<std::string> launcher_words();

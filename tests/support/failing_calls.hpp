@@ -1,0 +1,47 @@
+// A table of file calls for the seam under the file-access layer: every
+// call goes on to the host's own, but the Nth call of one kind fails,
+// and each call is logged with the file it concerns, so that a test
+// knows what a run did and what its failure must say.
+#ifndef VANTORIS_TESTS_FAILING_CALLS_HPP
+#define VANTORIS_TESTS_FAILING_CALLS_HPP
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/scratch.hpp"
+
+// file_open_existing and file_open_list are both opens; file_size and
+// file_same come with the opens, before anything is read.
+enum class call_kind { open, size, same, seek, read, write, close };
+constexpr call_kind call_kinds[] = {call_kind::open, call_kind::size, call_kind::same,
+                                    call_kind::seek, call_kind::read, call_kind::write,
+                                    call_kind::close};
+
+const char *call_kind_name(call_kind kind);
+
+struct file_call {
+    call_kind kind;
+    int file;     // the argument concerned, 0 to 2; for same, the later of the two
+    long printed; // bytes the run had printed when the call was made
+    bool failed;
+    std::uint64_t at; // write: the position written
+    bytes data;       // write: the bytes handed over
+};
+
+// While it lives, every file_* call goes through its table. The files
+// are known by the three paths given; nth 0 fails no call. A failed call
+// does nothing, but for a close: that still closes the handle, as a
+// close that fails on POSIX or Windows has.
+class failing_calls {
+public:
+    failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth);
+    ~failing_calls();
+    failing_calls(const failing_calls &) = delete;
+    failing_calls &operator=(const failing_calls &) = delete;
+
+    // Every call made, in order.
+    const std::vector<file_call> &log() const;
+};
+
+#endif
