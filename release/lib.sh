@@ -25,10 +25,17 @@ cache_value() {
 # Configures a preset, builds it whole and runs its tests, so that the
 # programs shipped are those the tests ran on. On Linux the static links
 # of the tool and the viewer (the same objects), for the archives, too.
+# PRESET ARCH FRESH: with FRESH true the preset's build folder is
+# emptied first, so that nothing of an earlier build can reach the files.
 build_preset() {
-    local preset=$1 arch=$2 log=$release/logs/$1.log targets=(all)
+    local preset=$1 arch=$2 fresh=$3 log=$release/logs/$1.log targets=(all)
     [[ $arch == - ]] || targets+=(vantoris_static vantoris-show_static)
-    say "building and testing preset $preset"
+    if [[ $fresh == true ]]; then
+        say "building and testing preset $preset in an empty build folder"
+        rm -rf "build/$preset"
+    else
+        say "building and testing preset $preset"
+    fi
     logged "$log" cmake --preset "$preset"
     logged "$log" cmake --build --preset "$preset" --target "${targets[@]}"
     [[ $preset != windows* ]] || logged "$log" make_wine_prefix
