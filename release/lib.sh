@@ -82,6 +82,18 @@ settle() {
     find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 }
 
+# The files of the guide's worked example, FOLDER [upper]: made by the
+# native build's generator (example/), with 8.3 upper-case names for DOS.
+put_examples() {
+    local folder=$1 name
+    mkdir -p "$folder"
+    build/default/vantoris_example "$folder" >/dev/null
+    [[ ${2-} == upper ]] || return 0
+    for name in cnames.@@@ cnames.add conflist.txt; do
+        mv "$folder/$name" "$folder/${name^^}"
+    done
+}
+
 # Copies a built program, stripped by its own toolchain's strip.
 put_program() {
     local build=$1 from=$2 to=$3
@@ -97,6 +109,7 @@ linux_archive() {
     put_program "build/$preset" vantoris-show_static "$folder/vantoris-show"
     cp LICENSE doc/vantoris.1 doc/vantoris-show.1 "$folder/"
     cp "$guide" "$folder/README"
+    put_examples "$folder/examples"
     settle "$folder" "$folder/vantoris" "$folder/vantoris-show"
     say "$dist/$name.tar.gz"
     tar --sort=name --owner=0 --group=0 --numeric-owner --format=gnu \
@@ -113,6 +126,7 @@ windows_zip() {
     crlf LICENSE "$folder/LICENSE.txt"
     crlf "$guide" "$folder/README.txt"
     cp "$release/vantoris.html" "$release/vantoris-show.html" "$folder/"
+    put_examples "$folder/examples"
     settle "$folder" "$folder/vantoris.exe" "$folder/vantoris-show.exe"
     say "$dist/$name.zip"
     (cd "$stage" && find "$name" | sort | zip -q -X -9 -@ "../../dist/$name.zip")
@@ -136,6 +150,7 @@ dos_zip() {
     crlf "$guide" "$folder/README.TXT"
     render_dos_manual
     crlf "$release/vantoris.txt" "$folder/VANTORIS.TXT"
+    put_examples "$folder/EXAMPLES" upper
     settle "$folder" "$folder/VANTORIS.COM"
     say "$dist/$name.zip"
     (cd "$stage" && find VANTORIS | sort | zip -q -X -9 -@ "../../dist/$name.zip")
@@ -150,6 +165,7 @@ debian_package() {
     gzip -9n "$root"/usr/share/man/man1/*.1
     mkdir -p "$doc" "$root/DEBIAN"
     cp "$guide" "$doc/README"
+    put_examples "$doc/examples"
     debian_copyright >"$doc/copyright"
     debian_changelog | gzip -9n >"$doc/changelog.gz"
     (cd "$root" && find usr -type f | sort | xargs md5sum) >"$root/DEBIAN/md5sums"
