@@ -1,6 +1,9 @@
 # Sourced by every CI script: what a fresh Debian machine lacks, from
 # Debian's archive.
 export DEBIAN_FRONTEND=noninteractive
+# The presets' tests run on every core (CMake 3.25's presets cannot
+# name the core count themselves); a value already set is kept.
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 
 # Adds a foreign architecture (i386 for wine32) unless it is there.
 need_architecture() {

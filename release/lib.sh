@@ -26,10 +26,17 @@ cache_value() {
 # programs shipped are those the tests ran on. On Linux the static links
 # of the tool, the viewer and the dry run (the same objects), for the
 # archives, too.
+# PRESET ARCH FRESH: with FRESH true the preset's build folder is
+# emptied first, so that nothing of an earlier build can reach the files.
 build_preset() {
-    local preset=$1 arch=$2 log=$release/logs/$1.log targets=(all)
+    local preset=$1 arch=$2 fresh=$3 log=$release/logs/$1.log targets=(all)
     [[ $arch == - ]] || targets+=(vantoris_static vantoris-show_static vantoris-plan_static)
-    say "building and testing preset $preset"
+    if [[ $fresh == true ]]; then
+        say "building and testing preset $preset in an empty build folder"
+        rm -rf "build/$preset"
+    else
+        say "building and testing preset $preset"
+    fi
     logged "$log" cmake --preset "$preset"
     logged "$log" cmake --build --preset "$preset" --target "${targets[@]}"
     [[ $preset != windows* ]] || logged "$log" make_wine_prefix
@@ -76,6 +83,18 @@ settle() {
     find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 }
 
+# The files of the guide's worked example, FOLDER [upper]: made by the
+# native build's generator (example/), with 8.3 upper-case names for DOS.
+put_examples() {
+    local folder=$1 name
+    mkdir -p "$folder"
+    build/default/vantoris_example "$folder" >/dev/null
+    [[ ${2-} == upper ]] || return 0
+    for name in cnames.@@@ cnames.add conflist.txt; do
+        mv "$folder/$name" "$folder/${name^^}"
+    done
+}
+
 # Copies a built program, stripped by its own toolchain's strip.
 put_program() {
     local build=$1 from=$2 to=$3
@@ -92,6 +111,7 @@ linux_archive() {
     put_program "build/$preset" vantoris-plan_static "$folder/vantoris-plan"
     cp LICENSE doc/vantoris.1 doc/vantoris-show.1 doc/vantoris-plan.1 "$folder/"
     cp "$guide" "$folder/README"
+    put_examples "$folder/examples"
     settle "$folder" "$folder/vantoris" "$folder/vantoris-show" "$folder/vantoris-plan"
     say "$dist/$name.tar.gz"
     tar --sort=name --owner=0 --group=0 --numeric-owner --format=gnu \
@@ -109,6 +129,7 @@ windows_zip() {
     crlf LICENSE "$folder/LICENSE.txt"
     crlf "$guide" "$folder/README.txt"
     cp "$release/vantoris.html" "$release/vantoris-show.html" "$release/vantoris-plan.html" "$folder/"
+    put_examples "$folder/examples"
     settle "$folder" "$folder/vantoris.exe" "$folder/vantoris-show.exe" "$folder/vantoris-plan.exe"
     say "$dist/$name.zip"
     (cd "$stage" && find "$name" | sort | zip -q -X -9 -@ "../../dist/$name.zip")
@@ -132,6 +153,7 @@ dos_zip() {
     crlf "$guide" "$folder/README.TXT"
     render_dos_manual
     crlf "$release/vantoris.txt" "$folder/VANTORIS.TXT"
+    put_examples "$folder/EXAMPLES" upper
     settle "$folder" "$folder/VANTORIS.COM"
     say "$dist/$name.zip"
     (cd "$stage" && find VANTORIS | sort | zip -q -X -9 -@ "../../dist/$name.zip")
@@ -146,6 +168,7 @@ debian_package() {
     gzip -9n "$root"/usr/share/man/man1/*.1
     mkdir -p "$doc" "$root/DEBIAN"
     cp "$guide" "$doc/README"
+    put_examples "$doc/examples"
     debian_copyright >"$doc/copyright"
     debian_changelog | gzip -9n >"$doc/changelog.gz"
     (cd "$root" && find usr -type f | sort | xargs md5sum) >"$root/DEBIAN/md5sums"
