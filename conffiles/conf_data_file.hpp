@@ -26,7 +26,8 @@ constexpr record_layout conf_data_layout(std::uint16_t record_length)
     return {2, record_length, conf_record_size};
 }
 
-// Reads bytes 0 and 1, the first read after opening.
+// Reads bytes 0 and 1, wherever the handle stood: file_size may have
+// moved it. seek_failed when position 0 cannot be reached.
 io_status read_record_length(int handle, std::uint16_t *record_length);
 
 #endif

@@ -26,6 +26,7 @@ bool file_open_read_only(const char *path, int *handle);
 
 // The size in bytes of an open regular file. False for anything else
 // (a directory, a pipe, a device), whose size says nothing of records.
+// The handle's position may move (DOS finds the size at the file's end).
 bool file_size(int handle, std::uint64_t *size);
 
 // Positions the handle; true only when the position it then reports is

@@ -24,13 +24,14 @@ run_status load_template(run_state *run, const char *template_arg, const char *s
         return fail(run->out, invalid_number, start_arg);
     run->next_conf = start;
 
-    if (read_record_length(run->data_file, &run->record_length) != io_status::ok)
-        return fail(run->out, cannot_read, run->data_path);
+    io_status status = read_record_length(run->data_file, &run->record_length);
+    if (status != io_status::ok)
+        return fail_io(run, status, run->data_path);
     if (run->record_length < record_length_min)
         return fail(run->out, invalid_record_length, run->data_path);
 
-    io_status status = read_record(run->data_file, conf_data_layout(run->record_length),
-                                   run->template_conf, run->conf_record);
+    status = read_record(run->data_file, conf_data_layout(run->record_length), run->template_conf,
+                         run->conf_record);
     if (status != io_status::ok)
         return fail_io(run, status, run->data_path);
     status = read_record(run->ext_file, ext_layout, run->template_conf, run->ext_record);

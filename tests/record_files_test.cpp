@@ -83,6 +83,8 @@ TEST_F(record_file, record_length_word_is_little_endian)
 {
     open_with(bytes("\x58\x02rest", 6));
     std::uint16_t length = 0;
+    // From wherever the handle stands: on DOS file_size leaves it at the end.
+    ASSERT_TRUE(file_seek(handle, 6));
     EXPECT_EQ(read_record_length(handle, &length), io_status::ok);
     EXPECT_EQ(length, 600);
 }

@@ -49,7 +49,7 @@ protected:
 };
 
 // How the second argument of a pair reaches the file of the first.
-enum class alias { same_text, other_path, hard_link, symbolic_link, copy };
+enum class alias { same_text, other_path, hard_link, symbolic_link, open_descriptor, copy };
 
 struct repeat_case {
     const char *name;
@@ -73,12 +73,22 @@ const repeat_case repeat_cases[] = {
     {"hard_link_to_the_ext_file_as_list", 1, 2, alias::hard_link},
     {"symbolic_link_to_the_data_file", 0, 1, alias::symbolic_link},
     {"symbolic_link_to_the_data_file_as_list", 0, 2, alias::symbolic_link},
+    // The list as standard input redirected from the extension file:
+    // /dev/fd/N opens the file itself again.
+    {"ext_file_through_dev_fd_as_list", 1, 2, alias::open_descriptor},
     // The same bytes in another file are another file: the run is made.
     {"copy_of_the_data_file_is_used", 0, 1, alias::copy},
 };
 
 class repeated_file : public start_check, public testing::WithParamInterface<repeat_case> {
 protected:
+    void TearDown() override
+    {
+        if (held != nullptr)
+            std::fclose(held);
+        start_check::TearDown();
+    }
+
     // The path that names the first argument's file again; empty when
     // this host cannot make it, with the reason in why.
     std::string alias_of(const std::string &path, alias how, std::string *why)
@@ -97,6 +107,16 @@ protected:
         case alias::symbolic_link:
             fs::create_symlink(path, other, error);
             break;
+        case alias::open_descriptor:
+            if (!fs::is_directory("/dev/fd", error)) {
+                *why = "no /dev/fd";
+                return "";
+            }
+            held = std::fopen(path.c_str(), "rb");
+            if (held != nullptr)
+                return "/dev/fd/" + std::to_string(fileno(held));
+            *why = "cannot open " + path;
+            return "";
         case alias::copy:
             fs::copy_file(path, other, error);
             break;
@@ -107,6 +127,8 @@ protected:
         }
         return other;
     }
+
+    std::FILE *held = nullptr; // the file an open_descriptor path names
 };
 
 TEST_P(repeated_file, is_refused_naming_the_later_argument)
