@@ -1,5 +1,5 @@
-/* VANTORIS.COM: a flat image that DOS loads at offset 100h of one
-   segment, start-up code first. The zero-initialised data follows the
+/* Each DOS program (VANTORIS.COM, VANSHOW.COM): a flat image that DOS
+   loads at offset 100h of one segment, start-up code first. The zero-initialised data follows the
    image in memory but not in the file; the start-up clears it. */
 OUTPUT_FORMAT(binary)
 OUTPUT_ARCH(i386)
@@ -24,6 +24,7 @@ SECTIONS
     .text : { *(.startup) *(.text .text.*) }
     .rodata : { *(.rodata .rodata.*) }
     .data : { *(.data .data.*) }
+    image_end = .;
     .bss (NOLOAD) : {
         bss_start = .;
         *(.bss .bss.* COMMON)
@@ -33,4 +34,6 @@ SECTIONS
 }
 
 /* The stack grows down from the top of the segment. */
-ASSERT(bss_end <= 0xE000, "VANTORIS.COM leaves too little of its segment for the stack")
+ASSERT(bss_end <= 0xE000, "the program leaves too little of its segment for the stack")
+/* Each program is kept under 16 KB: a link past it fails here. */
+ASSERT(image_end - 0x100 < 16384, "the program's image is not under 16 KB")
