@@ -8,6 +8,7 @@
 #include "dos/command_tail.hpp"
 #include "dos/dos_call.hpp"
 #include "dos/output.hpp"
+#include "dos/program_name.hpp"
 
 int main(int argc, char **argv);
 
@@ -58,8 +59,6 @@ extern "C" void critical_error_handler();
 extern "C" void break_handler();
 
 namespace {
-
-const char program_name[] = "VANTORIS";
 
 // AH=25h: sets interrupt vector AL to DS:DX. DOS puts back the int 23h
 // and int 24h vectors of the program segment prefix when the tool ends.
