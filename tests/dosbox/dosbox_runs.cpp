@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "dosbox/dosbox_session.hpp"
 #include "support/launch.hpp"
 #include "support/process.hpp"
 #include "support/run_cases.hpp"
@@ -158,26 +159,6 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
     cases->push_back(beyond);
 }
 
-struct session_paths {
-    std::string native_tool;
-    std::string example_tool;
-    std::string com;
-    std::string work; // native/ and dos/, a folder per case in each
-};
-
-session_paths paths;
-
-// Runs a program to its end, both outputs to files in dir; its exit status.
-int run_in(const std::string &program, const std::vector<std::string> &args, const std::string &dir)
-{
-    launch_options options;
-    options.tool = program;
-    options.args = args;
-    options.out_path = dir + "/program.out";
-    options.err_path = dir + "/program.err";
-    return exit_status_of(launch_and_wait(options));
-}
-
 // The example files that vantoris_example makes, read back.
 conf_files example_files(bytes *list)
 {
@@ -204,13 +185,6 @@ const std::vector<dos_case> &dos_cases()
     return cases;
 }
 
-// C001, C002, ...: a case's folder, an 8.3 name.
-std::string folder_of(std::size_t index)
-{
-    std::string number = std::to_string(index + 1);
-    return "C" + std::string(3 - number.size(), '0') + number;
-}
-
 void lay_out(const dos_case &c, const std::string &dir)
 {
     fs::create_directories(dir);
@@ -225,19 +199,6 @@ void lay_out(const dos_case &c, const std::string &dir)
         write_bytes(dir + "/" + c.list_file, c.list);
     if (!c.directory.empty())
         fs::create_directory(dir + "/" + c.directory);
-}
-
-// Run as root, both tools run as an ordinary user, for whom a read-only
-// list is read-only: every folder and file is opened up to that user.
-void open_up(const std::string &root)
-{
-    const fs::perms all = fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all;
-    const fs::perms read_write = fs::perms::owner_read | fs::perms::owner_write |
-                                 fs::perms::group_read | fs::perms::group_write |
-                                 fs::perms::others_read | fs::perms::others_write;
-    fs::permissions(root, all);
-    for (const fs::directory_entry &entry : fs::recursive_directory_iterator(root))
-        fs::permissions(entry.path(), entry.is_directory() ? all : read_write);
 }
 
 struct native_result {
@@ -258,8 +219,7 @@ native_result run_native(const dos_case &c, const std::string &dir)
 }
 
 // The batch file: each case in its folder, output to OUT.TXT, and the
-// exit status as folders, since DOSBox's shell sets up a line's
-// redirection even when its "if" is false.
+// exit status recorded.
 bytes batch_file()
 {
     bytes batch = "@echo off\r\n";
@@ -268,29 +228,10 @@ bytes batch_file()
         for (const std::string &arg : dos_cases()[i].args)
             line += " " + arg;
         line += dos_cases()[i].to_device ? " > NUL" : " > OUT.TXT";
-        batch += "cd \\" + folder_of(i) + "\r\n" + line + "\r\n";
-        batch += "if errorlevel 1 md ERR1\r\nif errorlevel 2 md ERR2\r\n";
+        batch += "cd \\" + folder_of("C", i) + "\r\n" + line + "\r\n";
+        batch += record_status;
     }
     return batch + "exit\r\n";
-}
-
-// DOSBox's processor is a 386, whose instruction set is the least the
-// tool needs: an instruction of a later processor hangs DOSBox, which
-// is stopped after 120 seconds (status 124); a whole session takes one
-// or two.
-bool run_dosbox(const std::string &dos_dir)
-{
-    write_bytes(paths.work + "/dosbox.conf",
-                "[cpu]\ncore=normal\ncputype=386\ncycles=max\n[mixer]\nnosound=true\n"
-                "[autoexec]\nmount c \"" +
-                    dos_dir + "\"\nc:\nRUNS.BAT\n");
-    int status =
-        run_in("timeout", {"120", "dosbox", "-conf", paths.work + "/dosbox.conf", "-noconsole"},
-               paths.work);
-    if (status != 0)
-        session_failure = "dosbox ended with status " + std::to_string(status) + ": " +
-                          read_bytes(paths.work + "/program.err");
-    return session_failure.empty();
 }
 
 class dosbox_session : public testing::Environment {
@@ -299,8 +240,8 @@ public:
     {
         const std::vector<dos_case> &cases = dos_cases();
         for (std::size_t i = 0; i < cases.size(); i++) {
-            lay_out(cases[i], paths.work + "/native/" + folder_of(i));
-            lay_out(cases[i], paths.work + "/dos/" + folder_of(i));
+            lay_out(cases[i], paths.work + "/native/" + folder_of("C", i));
+            lay_out(cases[i], paths.work + "/dos/" + folder_of("C", i));
         }
         fs::copy_file(paths.native_tool, paths.work + "/vantoris");
         fs::copy_file(paths.com, paths.work + "/dos/VANTORIS.COM");
@@ -309,7 +250,7 @@ public:
         for (std::size_t i = 0; i < cases.size(); i++)
             if (cases[i].list_read_only)
                 for (const char *side : {"/native/", "/dos/"})
-                    fs::permissions(paths.work + side + folder_of(i) + "/" + list_name,
+                    fs::permissions(paths.work + side + folder_of("C", i) + "/" + list_name,
                                     fs::perms::owner_read | fs::perms::group_read |
                                         fs::perms::others_read);
         tool_path = paths.work + "/vantoris";
@@ -317,8 +258,9 @@ public:
                         fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
                         fs::perm_options::add);
         for (std::size_t i = 0; i < cases.size(); i++)
-            native_results.push_back(run_native(cases[i], paths.work + "/native/" + folder_of(i)));
-        run_dosbox(paths.work + "/dos");
+            native_results.push_back(
+                run_native(cases[i], paths.work + "/native/" + folder_of("C", i)));
+        session_failure = run_dosbox(paths.work + "/dos");
     }
 };
 
@@ -375,19 +317,6 @@ testing::AssertionResult holds(const std::string &path, const bytes &image)
     return testing::AssertionSuccess();
 }
 
-bytes with_crlf(const bytes &text)
-{
-    bytes out;
-    for (char c : text)
-        out += c == '\n' ? bytes("\r\n") : bytes(1, c);
-    return out;
-}
-
-int dos_status(const std::string &dir)
-{
-    return fs::exists(dir + "/ERR2") ? 2 : fs::exists(dir + "/ERR1") ? 1 : 0;
-}
-
 class dosbox_run : public testing::TestWithParam<dos_case> {};
 
 TEST_P(dosbox_run, leaves_what_the_native_tool_leaves)
@@ -397,8 +326,8 @@ TEST_P(dosbox_run, leaves_what_the_native_tool_leaves)
     std::size_t index = 0;
     while (dos_cases()[index].name != c.name)
         index++;
-    const std::string native = paths.work + "/native/" + folder_of(index);
-    const std::string dos = paths.work + "/dos/" + folder_of(index);
+    const std::string native = paths.work + "/native/" + folder_of("C", index);
+    const std::string dos = paths.work + "/dos/" + folder_of("C", index);
     ASSERT_NE(file_exists(dos + "/OUT.TXT"), c.to_device) << "VANTORIS.COM did not run";
     const bytes printed = c.to_device ? bytes() : read_bytes(dos + "/OUT.TXT");
 
@@ -429,28 +358,7 @@ INSTANTIATE_TEST_SUITE_P(dos, dosbox_run, testing::ValuesIn(dos_cases()),
 
 } // namespace
 
-// --native=, --example= and --com= name the native tool, the example's
-// generator and VANTORIS.COM; the work folder is made afresh and removed.
-int main(int argc, char **argv)
+testing::Environment *tool_session()
 {
-    for (int i = 1; i < argc; i++) {
-        std::string arg = argv[i];
-        for (auto [flag, value] : {std::pair{"--native=", &paths.native_tool},
-                                   {"--example=", &paths.example_tool},
-                                   {"--com=", &paths.com}})
-            if (arg.rfind(flag, 0) == 0)
-                *value = arg.substr(std::strlen(flag));
-    }
-    testing::InitGoogleTest(&argc, argv);
-    paths.work = make_scratch_dir();
-    // DOSBox keeps its settings under HOME, and draws and sounds nothing.
-    setenv("HOME", paths.work.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (geteuid() == 0)
-        setenv("VANTORIS_TEST_LAUNCHER", "setpriv --reuid=65534 --regid=65534 --clear-groups", 1);
-    testing::AddGlobalTestEnvironment(new dosbox_session);
-    int status = RUN_ALL_TESTS();
-    remove_tree(paths.work);
-    return status;
+    return new dosbox_session;
 }
