@@ -74,6 +74,8 @@ bool refill(conf_list *list, bool *failed)
     }
     list->block_length = static_cast<std::size_t>(got);
     list->block_next = 0;
+    if (list->watch != nullptr)
+        list->watch->block_read(list->watch->context, list->block, list->block_length);
     return true;
 }
 
@@ -108,6 +110,7 @@ void conf_list_start(conf_list *list, int handle)
     list->block_length = 0;
     list->block_next = 0;
     list->data_ended = false;
+    list->watch = nullptr;
 }
 
 list_status read_conf_name(conf_list *list, conf_name *name)
@@ -123,7 +126,12 @@ list_status read_conf_name(conf_list *list, conf_name *name)
         // it beyond the kept bytes; otherwise it lies inside the name.
         if (!scan.text_past_kept)
             rtrim(name->text);
-        if (name->text[0] != '\0')
+        if (name->text[0] != '\0') {
+            name->cut = scan.text_past_kept;
             return list_status::name;
+        }
+        // A line that a Ctrl-Z cut short ends the data, not a blank line.
+        if (list->watch != nullptr && !list->data_ended)
+            list->watch->blank_lines++;
     }
 }

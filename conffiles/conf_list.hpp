@@ -7,9 +7,19 @@
 #define VANTORIS_CONFFILES_CONF_LIST_HPP
 
 #include <cstddef>
+#include <cstdint>
 
 constexpr std::size_t list_block_size = 512;
 constexpr std::size_t conf_name_kept = 60;
+
+// What a program that only looks at the list (the dry run) is told as
+// the list is read, in the same single pass: every block of raw bytes as
+// read, and how many lines gave no name. The tool watches nothing.
+struct list_watch {
+    void (*block_read)(void *context, const unsigned char *block, std::size_t size);
+    void *context;
+    std::uint64_t blank_lines;
+};
 
 // Read state of the list: one forward-only stream over the open file.
 struct conf_list {
@@ -17,11 +27,13 @@ struct conf_list {
     unsigned char block[list_block_size]; // the block being taken apart
     std::size_t block_length;
     std::size_t block_next;
-    bool data_ended; // end of file or Ctrl-Z reached
+    bool data_ended;   // end of file or Ctrl-Z reached
+    list_watch *watch; // none unless set after conf_list_start
 };
 
 struct conf_name {
     char text[conf_name_kept + 1]; // the name's first 60 bytes, then NUL
+    bool cut;                      // text followed them in the line
 };
 
 enum class list_status { name, end, read_error };

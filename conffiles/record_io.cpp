@@ -2,6 +2,18 @@
 
 #include "conffiles/file_access.hpp"
 
+bool open_record_file(const char *path, int *handle)
+{
+    std::uint64_t size;
+
+    if (!file_open_existing(path, handle))
+        return false;
+    if (file_size(*handle, &size))
+        return true;
+    file_close(*handle); // refused already: its close has nothing to add
+    return false;
+}
+
 io_status read_exactly(int handle, unsigned char *buffer, std::size_t size)
 {
     std::size_t have = 0;

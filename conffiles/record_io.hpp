@@ -38,6 +38,12 @@ inline bool record_position(const record_layout &layout, std::int64_t conf, std:
     return true;
 }
 
+// Opens a record file as file_open_existing does. A device or a pipe
+// would take the records and keep nothing, or hand out a template that
+// no file holds: only a regular file is a record file, and anything else
+// is closed again and gives false.
+bool open_record_file(const char *path, int *handle);
+
 // Reads size bytes from the current position; fewer is a read failure.
 io_status read_exactly(int handle, unsigned char *buffer, std::size_t size);
 

@@ -81,20 +81,26 @@ void set_name(run_state *run)
     std::memcpy(tail_field, text + head_length, tail_length);
 }
 
+// Formats conf's number and, when it can be made, sets its path and name
+// into the working records; otherwise prints why not.
+bool shape_conf(run_state *run, std::int64_t conf, char number[decimal_size], std::size_t *digits)
+{
+    *digits = format_conf_number(conf, number);
+    if (!can_make(run, conf, *digits)) {
+        print_cannot_make(run->out, conf);
+        return false;
+    }
+    set_path(run, number, *digits);
+    set_name(run);
+    return true;
+}
+
 // Both records of one conf, the conf record first; when it cannot be
 // written the extension record is not written either.
-run_status make_conf(run_state *run, std::int64_t conf)
+run_status write_conf(run_state *run, void *, std::int64_t conf, const char *number,
+                      std::size_t digits)
 {
-    char number[decimal_size]; // formatted once, for the progress output and the path
-    std::size_t digits = format_conf_number(conf, number);
-
-    if (!can_make(run, conf, digits)) {
-        print_cannot_make(run->out, conf);
-        return run_status::failed;
-    }
     print_progress(run->out, number, digits);
-    set_path(run, number, digits);
-    set_name(run);
     if (write_record(run->data_file, conf_data_layout(run->record_length), conf,
                      run->conf_record) != io_status::ok)
         return fail(run->out, cannot_write, run->data_path);
@@ -105,8 +111,11 @@ run_status make_conf(run_state *run, std::int64_t conf)
 
 } // namespace
 
-run_status make_confs(run_state *run)
+run_status shape_confs(run_state *run, conf_step step, void *context)
 {
+    char number[decimal_size]; // formatted once, for the progress output and the path
+    std::size_t digits;
+
     derive_prefix(run);
     for (;;) {
         list_status got = read_conf_name(&run->list, &run->name);
@@ -114,8 +123,14 @@ run_status make_confs(run_state *run)
             return run_status::done;
         if (got == list_status::read_error)
             return fail(run->out, cannot_read, run->list_path);
-        if (make_conf(run, run->next_conf) != run_status::done)
+        if (!shape_conf(run, run->next_conf, number, &digits) ||
+            step(run, context, run->next_conf, number, digits) != run_status::done)
             return run_status::failed;
         run->next_conf++;
     }
+}
+
+run_status make_confs(run_state *run)
+{
+    return shape_confs(run, write_conf, nullptr);
 }

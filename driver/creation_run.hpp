@@ -3,9 +3,25 @@
 #ifndef VANTORIS_DRIVER_CREATION_RUN_HPP
 #define VANTORIS_DRIVER_CREATION_RUN_HPP
 
+#include <cstddef>
+#include <cstdint>
+
 #include "driver/run_state.hpp"
 
-// Each failure has printed its message when this returns failed.
+// What is done with each new conf once its records are shaped: the tool
+// writes them, the dry run looks at what they would replace. number is
+// its decimal form, digits bytes long.
+using conf_step = run_status (*)(run_state *run, void *context, std::int64_t conf,
+                                 const char *number, std::size_t digits);
+
+// One new conf per name of the list, numbered from run->next_conf, each
+// the template's records with its name and path, handed to step. A conf
+// that cannot be made and a list that cannot be read end the run with
+// their messages. Each failure has printed its message when this returns
+// failed.
+run_status shape_confs(run_state *run, conf_step step, void *context);
+
+// The tool's run: each conf's progress output, then both its records.
 run_status make_confs(run_state *run);
 
 #endif

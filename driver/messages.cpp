@@ -13,6 +13,7 @@ const char cannot_seek[] = "Unable to seek ";
 const char cannot_write[] = "Unable to write ";
 const char invalid_number[] = "Invalid conf number ";
 const char invalid_record_length[] = "Invalid record length in ";
+const char repeated_file[] = "Repeated file ";
 
 static const char cannot_make[] = "Unable to make conf ";
 

@@ -18,6 +18,7 @@ extern const char cannot_seek[];
 extern const char cannot_write[];
 extern const char invalid_number[];
 extern const char invalid_record_length[];
+extern const char repeated_file[]; // two arguments name one file
 
 void print_line(tool_output *out, const char *line);
 

@@ -12,50 +12,36 @@ namespace {
 constexpr std::size_t number_width = 7;
 constexpr std::size_t name_width = 40;
 constexpr std::size_t gap = 2;
-constexpr std::size_t line_size =
-    decimal_size + gap + shown_name_max + gap + shown_path_max + 1; // then a line feed
+constexpr std::size_t listing_widths[] = {number_width, name_width, 0};
+static_assert(decimal_size + gap + shown_name_max + gap + shown_path_max + 1 <= row_size_max,
+              "a listing line must fit a row");
 
-struct column {
-    const char *text;
-    std::size_t length;
-};
+// Cut at the row's end, which the callers' columns never reach.
+void put_bytes(char *line, std::size_t *length, const char *text, std::size_t size)
+{
+    std::size_t room = row_size_max - 1 - *length; // the line feed's byte stays free
+    std::size_t count = size < room ? size : room;
+
+    std::memcpy(line + *length, text, count);
+    *length += count;
+}
 
 void put_spaces(char *line, std::size_t *length, std::size_t count)
 {
-    std::memset(line + *length, ' ', count);
-    *length += count;
+    for (; count > 0 && *length < row_size_max - 1; count--)
+        line[(*length)++] = ' ';
 }
 
 void put_text(char *line, std::size_t *length, const column &text)
 {
-    std::memcpy(line + *length, text.text, text.length);
-    *length += text.length;
+    put_bytes(line, length, text.text, text.length);
 }
 
-// The number right-aligned, the name and path left-aligned. No line ends
-// in spaces: an empty path drops the name's padding, and an empty name
-// and path the gap after the number too. Printed as one piece, so that a
-// terminal sees each line whole.
 void print_columns(tool_output *out, const column &number, const column &name, const column &path)
 {
-    char line[line_size];
-    std::size_t length = 0;
+    const column columns[] = {number, name, path};
 
-    if (number.length < number_width)
-        put_spaces(line, &length, number_width - number.length);
-    put_text(line, &length, number);
-    if (name.length + path.length > 0) {
-        put_spaces(line, &length, gap);
-        put_text(line, &length, name);
-    }
-    if (path.length > 0) {
-        if (name.length < name_width)
-            put_spaces(line, &length, name_width - name.length);
-        put_spaces(line, &length, gap);
-        put_text(line, &length, path);
-    }
-    line[length++] = '\n';
-    output_text(out, line, length);
+    print_row(out, columns, listing_widths, 3);
 }
 
 void put_number(char *line, std::size_t *length, std::int64_t number)
@@ -69,6 +55,29 @@ void put_words(char *line, std::size_t *length, const char *words)
 }
 
 } // namespace
+
+void print_row(tool_output *out, const column *columns, const std::size_t *widths,
+               std::size_t count)
+{
+    char line[row_size_max];
+    std::size_t length = 0;
+    std::size_t last = 0; // the last column with text; the first always counts
+
+    for (std::size_t i = 1; i < count; i++)
+        if (columns[i].length > 0)
+            last = i;
+    if (columns[0].length < widths[0])
+        put_spaces(line, &length, widths[0] - columns[0].length);
+    put_text(line, &length, columns[0]);
+    for (std::size_t i = 1; i <= last; i++) {
+        if (columns[i - 1].length < widths[i - 1] && i > 1)
+            put_spaces(line, &length, widths[i - 1] - columns[i - 1].length);
+        put_spaces(line, &length, gap);
+        put_text(line, &length, columns[i]);
+    }
+    line[length++] = '\n';
+    output_text(out, line, length);
+}
 
 void print_header(tool_output *out)
 {
@@ -91,7 +100,7 @@ void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record
 void print_summary(tool_output *out, std::uint16_t record_length, std::int64_t data_confs,
                    std::int64_t ext_confs)
 {
-    char line[128];
+    char line[row_size_max];
     std::size_t length = 0;
 
     put_words(line, &length, "record length ");

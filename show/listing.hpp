@@ -6,9 +6,26 @@
 #ifndef VANTORIS_SHOW_LISTING_HPP
 #define VANTORIS_SHOW_LISTING_HPP
 
+#include <cstddef>
 #include <cstdint>
 
 #include "driver/output.hpp"
+
+struct column {
+    const char *text;
+    std::size_t length;
+};
+
+// The longest line a row makes, its line feed included; longer text is
+// cut.
+constexpr std::size_t row_size_max = 768;
+
+// One line of aligned columns, printed as one piece so that a terminal
+// sees it whole: the first column right-aligned to its width, the others
+// left-aligned and two spaces apart, each padded to its width only when
+// a later column has text, so that no line ends in spaces.
+void print_row(tool_output *out, const column *columns, const std::size_t *widths,
+               std::size_t count);
 
 void print_header(tool_output *out);
 

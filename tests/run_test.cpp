@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/run.hpp"
-#include "hosted/output.hpp"
 #include "support/case_name.hpp"
 #include "support/conf_fixture.hpp"
-#include "support/descriptors.hpp"
+#include "support/in_process.hpp"
 #include "support/run_cases.hpp"
 #include "support/scratch.hpp"
 
@@ -19,39 +17,11 @@ namespace {
 const std::string banner = "VANTORIS 1.01\n";
 const std::string usage = "VANTORIS cnames.@@@ cnames.add conflist templateconf startconf\n";
 
-struct run_result {
-    run_status status;
-    std::string out;
-};
-
 class whole_run : public conf_fixture {
 protected:
     run_result run(const std::vector<std::string> &args)
     {
-        std::vector<const char *> argv;
-        for (const std::string &arg : args)
-            argv.push_back(arg.c_str());
-        // The output goes to a file of the scratch folder: std::tmpfile()
-        // of the Windows C library makes its file in the root of the
-        // drive, where a user may not write, and under wine it now and
-        // then fails with many tests at a time.
-        std::string out_path = dir + "/output";
-        std::FILE *out = std::fopen(out_path.c_str(), "w+b");
-        if (out == nullptr) {
-            ADD_FAILURE() << "cannot make " << out_path;
-            return {run_status::failed, ""};
-        }
-        tool_output output = {out};
-        std::vector<int> open_before = open_descriptors();
-        run_status status = run_vantoris(static_cast<int>(argv.size()), argv.data(), &output);
-        // Every run closes what it opened, whether refused, stopped or done.
-        EXPECT_EQ(open_descriptors(), open_before) << "descriptors left open by the run";
-        std::string text;
-        std::rewind(out);
-        for (int c; (c = std::fgetc(out)) != EOF;)
-            text += static_cast<char>(c);
-        std::fclose(out);
-        return {status, text};
+        return run_in_process(args, dir + "/output");
     }
 
     run_result run_with(const std::string &template_conf, const std::string &start)

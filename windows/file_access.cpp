@@ -90,23 +90,31 @@ bool host_close(int handle)
 }
 
 // The volume's serial number and the file's index on it: what Windows
-// gives to tell one file from another, whatever path reached it.
-bool file_identity(int handle, BY_HANDLE_FILE_INFORMATION *info)
+// gives to tell one file from another, whatever path reached it. A pipe
+// or a device (NUL, CON: a list may be one) has none, and is never the
+// same as a file on a disk.
+bool file_identity(int handle, bool *on_disk, BY_HANDLE_FILE_INFORMATION *info)
 {
-    intptr_t os_handle = _get_osfhandle(handle);
+    auto os_handle = reinterpret_cast<HANDLE>(_get_osfhandle(handle));
 
-    return os_handle != -1 &&
-           GetFileInformationByHandle(reinterpret_cast<HANDLE>(os_handle), info) != 0;
+    if (os_handle == INVALID_HANDLE_VALUE)
+        return false;
+    *on_disk = GetFileType(os_handle) == FILE_TYPE_DISK;
+    return !*on_disk || GetFileInformationByHandle(os_handle, info) != 0;
 }
 
+// Two handles neither of which is on a disk cannot be told apart.
 bool host_same(const char *, int handle_a, const char *, int handle_b, bool *same)
 {
     BY_HANDLE_FILE_INFORMATION a;
     BY_HANDLE_FILE_INFORMATION b;
+    bool disk_a = false;
+    bool disk_b = false;
 
-    if (!file_identity(handle_a, &a) || !file_identity(handle_b, &b))
+    if (!file_identity(handle_a, &disk_a, &a) || !file_identity(handle_b, &disk_b, &b) ||
+        (!disk_a && !disk_b))
         return false;
-    *same = a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+    *same = disk_a && disk_b && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
             a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
     return true;
 }

@@ -1,6 +1,7 @@
-// Files the tool must refuse before it writes anything: a FIFO where a
-// record file must be positioned, a directory as any of the three files,
-// a list the user may read but not write.
+// Files the tool must refuse before it writes anything: a FIFO or a
+// device as a record file, which would take the records and keep
+// nothing, a directory as any of the three files, a list the user may
+// read but not write.
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -15,13 +16,13 @@
 
 namespace {
 
-enum class odd_kind { fifo, directory };
+enum class odd_kind { fifo, directory, device };
 
 struct unusable_file {
     const char *name;
     int argument; // 0: conf data file, 1: extension file, 2: conf list
     odd_kind kind;
-    const char *message;
+    const char *device; // the device's path, for odd_kind::device
 };
 
 std::ostream &operator<<(std::ostream &out, const unusable_file &c)
@@ -30,11 +31,14 @@ std::ostream &operator<<(std::ostream &out, const unusable_file &c)
 }
 
 const unusable_file unusable_files[] = {
-    {"fifo_as_data_file", 0, odd_kind::fifo, "Unable to seek "},
-    {"fifo_as_ext_file", 1, odd_kind::fifo, "Unable to seek "},
-    {"directory_as_data_file", 0, odd_kind::directory, "Unable to open "},
-    {"directory_as_ext_file", 1, odd_kind::directory, "Unable to open "},
-    {"directory_as_list", 2, odd_kind::directory, "Unable to open "},
+    {"fifo_as_data_file", 0, odd_kind::fifo, nullptr},
+    {"fifo_as_ext_file", 1, odd_kind::fifo, nullptr},
+    {"zero_device_as_data_file", 0, odd_kind::device, "/dev/zero"},
+    {"zero_device_as_ext_file", 1, odd_kind::device, "/dev/zero"},
+    {"null_device_as_ext_file", 1, odd_kind::device, "/dev/null"},
+    {"directory_as_data_file", 0, odd_kind::directory, nullptr},
+    {"directory_as_ext_file", 1, odd_kind::directory, nullptr},
+    {"directory_as_list", 2, odd_kind::directory, nullptr},
 };
 
 class unusable : public fault_test, public testing::WithParamInterface<unusable_file> {};
@@ -43,7 +47,7 @@ TEST_P(unusable, is_refused_with_nothing_written)
 {
     const unusable_file &c = GetParam();
     write_bytes(list_path, list_text(conf_names(3)));
-    std::string odd = dir + "/odd";
+    std::string odd = c.kind == odd_kind::device ? c.device : dir + "/odd";
     std::vector<std::string> arguments = args(list_path);
     arguments[static_cast<std::size_t>(c.argument)] = odd;
 
@@ -52,12 +56,7 @@ TEST_P(unusable, is_refused_with_nothing_written)
         ASSERT_EQ(mkfifo(odd.c_str(), 0600), 0);
         fifo = open(odd.c_str(), O_RDWR | O_NONBLOCK);
         ASSERT_GE(fifo, 0);
-        // The record length word is read before the first seek: 548, so
-        // that the tool goes on to position the file.
-        if (c.argument == 0) {
-            ASSERT_EQ(write(fifo, "\x24\x02", 2), 2);
-        }
-    } else {
+    } else if (c.kind == odd_kind::directory) {
         ASSERT_TRUE(std::filesystem::create_directory(odd));
     }
 
@@ -67,7 +66,7 @@ TEST_P(unusable, is_refused_with_nothing_written)
     launch.err_path = dir + "/err";
     int status = wait_tool(start_tool(launch), std::chrono::seconds(30));
     EXPECT_EQ(exit_status_of(status), 1) << "-1: the tool blocked and was killed";
-    EXPECT_EQ(read_bytes(launch.out_path), banner + c.message + odd);
+    EXPECT_EQ(read_bytes(launch.out_path), banner + "Unable to open " + odd);
     EXPECT_EQ(read_bytes(launch.err_path), "");
     expect_files(before);
     if (fifo >= 0) {

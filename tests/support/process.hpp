@@ -23,6 +23,9 @@ extern std::string show_path;
 // outputs, hold the tool's real output to it.
 extern const char tool_line_end[];
 
+// The host's device that reads as empty and keeps what is written to it.
+extern const char null_device[];
+
 // The words of VANTORIS_TEST_LAUNCHER, to put in front of the tool's path.
 std::vector<std::string> launcher_words();
 

@@ -12,6 +12,7 @@
 #include "support/launch.hpp"
 #include "support/scratch.hpp"
 
+const char null_device[] = "/dev/null";
 const char tool_line_end[] = "\n";
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "support/scratch.hpp"
 
+const char null_device[] = "NUL";
 const char tool_line_end[] = "\r\n";
 
 namespace {

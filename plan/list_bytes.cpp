@@ -1,0 +1,76 @@
+#include "plan/list_bytes.hpp"
+
+#include <cstring>
+
+namespace {
+
+constexpr unsigned char tab = 0x09;
+constexpr unsigned char line_feed = 0x0A;
+constexpr unsigned char carriage_return = 0x0D;
+constexpr unsigned char end_of_data = 0x1A; // Ctrl-Z
+constexpr unsigned char delete_byte = 0x7F;
+
+bool is_control(unsigned char byte)
+{
+    return (byte < 0x20 && byte != tab && byte != line_feed && byte != carriage_return) ||
+           byte == delete_byte;
+}
+
+// Bytes after a lead byte that its UTF-8 sequence needs: 0 for anything
+// that starts no sequence.
+std::size_t sequence_rest(unsigned char byte)
+{
+    if (byte >= 0xF0)
+        return 3;
+    if (byte >= 0xE0)
+        return 2;
+    return byte >= 0xC0 ? 1 : 0;
+}
+
+} // namespace
+
+void count_list_bytes(void *context, const unsigned char *block, std::size_t size)
+{
+    auto *bytes = static_cast<list_bytes *>(context);
+
+    if (bytes->ended)
+        return;
+    const void *stop = std::memchr(block, end_of_data, size);
+    if (stop != nullptr) {
+        size = static_cast<std::size_t>(static_cast<const unsigned char *>(stop) - block);
+        bytes->ended = true;
+    }
+    for (std::size_t i = 0; i < size; i++) {
+        unsigned char byte = block[i];
+        if (bytes->cr_pending && byte != line_feed)
+            bytes->bare_crs++;
+        bytes->cr_pending = byte == carriage_return;
+        if (byte == 0)
+            bytes->nul_bytes++;
+        else if (is_control(byte))
+            bytes->control_bytes++;
+    }
+    if (size > 0) {
+        bytes->any = true;
+        bytes->ends_in_lf = block[size - 1] == line_feed;
+    }
+}
+
+std::uint64_t bare_crs_seen(const list_bytes *bytes)
+{
+    return bytes->bare_crs + (bytes->cr_pending ? 1 : 0);
+}
+
+bool cut_inside_sequence(const char *name, std::size_t length)
+{
+    const auto *text = reinterpret_cast<const unsigned char *>(name);
+    std::size_t continuations = 0;
+
+    // A sequence is at most four bytes: look back over three at most.
+    while (continuations < 3 && continuations < length &&
+           (text[length - 1 - continuations] & 0xC0) == 0x80)
+        continuations++;
+    if (continuations == length)
+        return false;
+    return sequence_rest(text[length - 1 - continuations]) > continuations;
+}
