@@ -21,7 +21,7 @@ __udivdi3 = dos_udiv64;
 SECTIONS
 {
     . = 0x100;
-    .text : { *(.startup) *(.text .text.*) }
+    .text : { KEEP(*(.startup)) *(.text .text.*) }
     .rodata : { *(.rodata .rodata.*) }
     .data : { *(.data .data.*) }
     image_end = .;

@@ -39,11 +39,15 @@ void open_up(const std::string &root)
         fs::permissions(entry.path(), entry.is_directory() ? all : read_write);
 }
 
-const char record_status[] = "if errorlevel 1 md ERR1\r\nif errorlevel 2 md ERR2\r\n";
+const char record_status[] =
+    "if errorlevel 1 md ERR1\r\nif errorlevel 2 md ERR2\r\nif errorlevel 3 md ERR3\r\n";
 
 int dos_status(const std::string &dir)
 {
-    return fs::exists(dir + "/ERR2") ? 2 : fs::exists(dir + "/ERR1") ? 1 : 0;
+    int status = 0;
+    while (status < 3 && fs::exists(dir + "/ERR" + std::to_string(status + 1)))
+        status++;
+    return status;
 }
 
 bytes with_crlf(const bytes &text)
@@ -73,9 +77,10 @@ std::string run_dosbox(const std::string &dos_dir)
            read_bytes(paths.work + "/program.err");
 }
 
-// --native=, --example=, --com=, --native-show=, --show-com= and
-// --errto= name the native tool, the example's generator, VANTORIS.COM,
-// the native viewer, VANSHOW.COM and ERRTO.COM; the work folder is made
+// --native=, --example=, --com=, --native-show=, --show-com=,
+// --native-plan=, --plan-com= and --errto= name the native tool, the
+// example's generator, VANTORIS.COM, the native viewer, VANSHOW.COM, the
+// native dry run, VANPLAN.COM and ERRTO.COM; the work folder is made
 // afresh and removed.
 int main(int argc, char **argv)
 {
@@ -86,6 +91,8 @@ int main(int argc, char **argv)
                                    {"--com=", &paths.com},
                                    {"--native-show=", &paths.native_show},
                                    {"--show-com=", &paths.show_com},
+                                   {"--native-plan=", &paths.native_plan},
+                                   {"--plan-com=", &paths.plan_com},
                                    {"--errto=", &paths.errto}})
             if (arg.rfind(flag, 0) == 0)
                 *value = arg.substr(std::strlen(flag));
@@ -99,7 +106,7 @@ int main(int argc, char **argv)
     if (geteuid() == 0)
         setenv("VANTORIS_TEST_LAUNCHER", "setpriv --reuid=65534 --regid=65534 --clear-groups", 1);
     testing::AddGlobalTestEnvironment(tool_session());
-    testing::AddGlobalTestEnvironment(viewer_session());
+    testing::AddGlobalTestEnvironment(program_session());
     int status = RUN_ALL_TESTS();
     remove_tree(paths.work);
     return status;

@@ -18,6 +18,8 @@ struct session_paths {
     std::string com;
     std::string native_show;
     std::string show_com;
+    std::string native_plan;
+    std::string plan_com;
     std::string errto; // ERRTO.COM: a DOS program's standard error to a file
     std::string work;  // a folder for each session's native and DOS copies
 };
@@ -36,11 +38,11 @@ std::string folder_of(const char *prefix, std::size_t index);
 void open_up(const std::string &root);
 
 // The batch file's lines after a program's: its exit status as folders
-// ERR1 and ERR2, since DOSBox's shell sets up a line's redirection even
+// ERR1, ERR2 and ERR3, since DOSBox's shell sets up a line's redirection even
 // when its "if" is false.
 extern const char record_status[];
 
-// The exit status that record_status left in dir: 0, 1 or 2 and above.
+// The exit status that record_status left in dir: 0 to 3, 3 for above.
 int dos_status(const std::string &dir);
 
 // The native output as DOS prints it: each LF as CR LF.
@@ -51,8 +53,8 @@ bytes with_crlf(const bytes &text);
 std::string run_dosbox(const std::string &dos_dir);
 
 // The two sessions, each a test environment: VANTORIS.COM over the
-// tool's cases, VANSHOW.COM over the viewer's.
+// tool's cases, VANSHOW.COM and VANPLAN.COM over theirs.
 testing::Environment *tool_session();
-testing::Environment *viewer_session();
+testing::Environment *program_session();
 
 #endif
