@@ -42,7 +42,8 @@ void count_list_bytes(void *context, const unsigned char *block, std::size_t siz
     }
     for (std::size_t i = 0; i < size; i++) {
         unsigned char byte = block[i];
-        if (bytes->cr_pending && byte != line_feed)
+        // In UTF-16 a NUL follows every CR: the NULs are the warning there.
+        if (bytes->cr_pending && byte != line_feed && byte != 0)
             bytes->bare_crs++;
         bytes->cr_pending = byte == carriage_return;
         if (byte == 0)

@@ -9,7 +9,7 @@
 
 struct list_bytes {
     std::uint64_t nul_bytes;     // a list saved as UTF-16 is full of them
-    std::uint64_t bare_crs;      // CRs with no LF after them: no line ends there
+    std::uint64_t bare_crs;      // CRs with no LF (or NUL) after them: no line ends there
     std::uint64_t control_bytes; // below 0x20 or 0x7F, but tab, LF, CR and NUL
     bool cr_pending;             // the last byte so far was a CR
     bool ended;                  // a Ctrl-Z ended the data

@@ -24,10 +24,11 @@ cache_value() {
 
 # Configures a preset, builds it whole and runs its tests, so that the
 # programs shipped are those the tests ran on. On Linux the static links
-# of the tool and the viewer (the same objects), for the archives, too.
+# of the tool, the viewer and the dry run (the same objects), for the
+# archives, too.
 build_preset() {
     local preset=$1 arch=$2 log=$release/logs/$1.log targets=(all)
-    [[ $arch == - ]] || targets+=(vantoris_static vantoris-show_static)
+    [[ $arch == - ]] || targets+=(vantoris_static vantoris-show_static vantoris-plan_static)
     say "building and testing preset $preset"
     logged "$log" cmake --preset "$preset"
     logged "$log" cmake --build --preset "$preset" --target "${targets[@]}"
@@ -54,7 +55,7 @@ make_wine_prefix() {
 # The manuals as pages that Windows users open in their browser.
 render_manuals() {
     local page
-    for page in vantoris vantoris-show; do
+    for page in vantoris vantoris-show vantoris-plan; do
         mandoc -T html "doc/$page.1" >"$release/$page.html"
     done
 }
@@ -88,9 +89,10 @@ linux_archive() {
     mkdir -p "$folder"
     put_program "build/$preset" vantoris_static "$folder/vantoris"
     put_program "build/$preset" vantoris-show_static "$folder/vantoris-show"
-    cp LICENSE doc/vantoris.1 doc/vantoris-show.1 "$folder/"
+    put_program "build/$preset" vantoris-plan_static "$folder/vantoris-plan"
+    cp LICENSE doc/vantoris.1 doc/vantoris-show.1 doc/vantoris-plan.1 "$folder/"
     cp "$guide" "$folder/README"
-    settle "$folder" "$folder/vantoris" "$folder/vantoris-show"
+    settle "$folder" "$folder/vantoris" "$folder/vantoris-show" "$folder/vantoris-plan"
     say "$dist/$name.tar.gz"
     tar --sort=name --owner=0 --group=0 --numeric-owner --format=gnu \
         --mtime="@$SOURCE_DATE_EPOCH" -C "$stage" -cf - "$name" | gzip -9n >"$dist/$name.tar.gz"
@@ -103,10 +105,11 @@ windows_zip() {
     mkdir -p "$folder"
     put_program "build/$preset" vantoris.exe "$folder/vantoris.exe"
     put_program "build/$preset" vantoris-show.exe "$folder/vantoris-show.exe"
+    put_program "build/$preset" vantoris-plan.exe "$folder/vantoris-plan.exe"
     crlf LICENSE "$folder/LICENSE.txt"
     crlf "$guide" "$folder/README.txt"
-    cp "$release/vantoris.html" "$release/vantoris-show.html" "$folder/"
-    settle "$folder" "$folder/vantoris.exe" "$folder/vantoris-show.exe"
+    cp "$release/vantoris.html" "$release/vantoris-show.html" "$release/vantoris-plan.html" "$folder/"
+    settle "$folder" "$folder/vantoris.exe" "$folder/vantoris-show.exe" "$folder/vantoris-plan.exe"
     say "$dist/$name.zip"
     (cd "$stage" && find "$name" | sort | zip -q -X -9 -@ "../../dist/$name.zip")
 }
@@ -185,6 +188,7 @@ Description: adds new confs to a DOS-era host application's conf files
  conf extension file into a run of new confs, one per line of a conf
  list, and edits both binary files in place without locking them.
  vantoris-show lists the confs of the two files: number, name and path.
+ vantoris-plan, a dry run, lists what a run would make and overwrite.
 EOF
 }
 

@@ -1,5 +1,6 @@
-// Test entry point: --tool=PATH and --show=PATH name the built tool and
-// the conf viewer for the tests that run them as real processes.
+// Test entry point: --tool=PATH, --show=PATH and --plan=PATH name the
+// built tool, the conf viewer and the dry run for the tests that run them
+// as real processes.
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -13,5 +14,7 @@ int main(int argc, char **argv)
             tool_path = argv[i] + 7;
         else if (std::strncmp(argv[i], "--show=", 7) == 0)
             show_path = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--plan=", 7) == 0)
+            plan_path = argv[i] + 7;
     return RUN_ALL_TESTS();
 }

@@ -5,30 +5,69 @@
 
 #include "driver/run.hpp"
 #include "hosted/output.hpp"
+#include "plan/plan_run.hpp"
 #include "support/descriptors.hpp"
 
-run_result run_in_process(const std::vector<std::string> &args, const std::string &out_path)
+namespace {
+
+// A file made afresh at path for a run's output: std::tmpfile() of the
+// Windows C library makes its file in the root of the drive, where a
+// user may not write, and under wine it now and then fails with many
+// tests at a time.
+std::FILE *open_output(const std::string &path)
+{
+    std::FILE *file = std::fopen(path.c_str(), "w+b");
+    if (file == nullptr)
+        ADD_FAILURE() << "cannot make " << path;
+    return file;
+}
+
+// Everything written to file, which is then closed.
+std::string caught(std::FILE *file)
+{
+    std::string text;
+    std::rewind(file);
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+std::vector<const char *> argv_of(const std::vector<std::string> &args)
 {
     std::vector<const char *> argv;
     for (const std::string &arg : args)
         argv.push_back(arg.c_str());
-    // The output goes to a file of the caller's scratch folder:
-    // std::tmpfile() of the Windows C library makes its file in the root
-    // of the drive, where a user may not write, and under wine it now and
-    // then fails with many tests at a time.
-    std::FILE *out = std::fopen(out_path.c_str(), "w+b");
-    if (out == nullptr) {
-        ADD_FAILURE() << "cannot make " << out_path;
+    return argv;
+}
+
+} // namespace
+
+run_result run_in_process(const std::vector<std::string> &args, const std::string &out_path)
+{
+    std::vector<const char *> argv = argv_of(args);
+    std::FILE *out = open_output(out_path);
+    if (out == nullptr)
         return {run_status::failed, ""};
-    }
     tool_output output = {out};
     std::vector<int> open_before = open_descriptors();
     run_status status = run_vantoris(static_cast<int>(argv.size()), argv.data(), &output);
     EXPECT_EQ(open_descriptors(), open_before) << "descriptors left open by the run";
-    std::string text;
-    std::rewind(out);
-    for (int c; (c = std::fgetc(out)) != EOF;)
-        text += static_cast<char>(c);
-    std::fclose(out);
-    return {status, text};
+    return {status, caught(out)};
+}
+
+plan_result plan_in_process(const std::vector<std::string> &args, const std::string &dir)
+{
+    std::vector<const char *> argv = argv_of(args);
+    std::FILE *out = open_output(dir + "/plan.out");
+    std::FILE *err = open_output(dir + "/plan.err");
+    if (out == nullptr || err == nullptr)
+        return {plan_status::refused, "", ""};
+    tool_output output = {out};
+    tool_output error = {err};
+    std::vector<int> open_before = open_descriptors();
+    plan_status status = run_plan(static_cast<int>(argv.size()), argv.data(), &output, &error);
+    EXPECT_EQ(open_descriptors(), open_before) << "descriptors left open by the plan";
+    std::string out_text = caught(out);
+    return {status, out_text, caught(err)};
 }

@@ -1,5 +1,6 @@
-// A whole run of the tool in this process, its output caught in a file:
-// what the in-process whole runs and the call-failure runs share.
+// A whole run of the tool, or of the dry run, in this process, its output
+// caught in a file: what the in-process whole runs and the call-failure
+// runs share.
 #ifndef VANTORIS_TESTS_IN_PROCESS_HPP
 #define VANTORIS_TESTS_IN_PROCESS_HPP
 
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "driver/run_status.hpp"
+#include "plan/plan_run.hpp"
 
 struct run_result {
     run_status status;
@@ -17,5 +19,15 @@ struct run_result {
 // made afresh at out_path. A run that leaves a descriptor open, whether
 // refused, stopped or done, is a test failure.
 run_result run_in_process(const std::vector<std::string> &args, const std::string &out_path);
+
+struct plan_result {
+    plan_status status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the dry run on args (no program name), its outputs going to files
+// made afresh in dir. A descriptor left open is a test failure too.
+plan_result plan_in_process(const std::vector<std::string> &args, const std::string &dir);
 
 #endif

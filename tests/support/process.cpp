@@ -6,6 +6,7 @@
 
 std::string tool_path;
 std::string show_path;
+std::string plan_path;
 
 std::vector<std::string> launcher_words()
 {

@@ -14,6 +14,7 @@ struct process_result {
 // The programs' paths, set from the command line of the test program.
 extern std::string tool_path;
 extern std::string show_path;
+extern std::string plan_path;
 
 // The line end the programs must print after each line (the tool's usage
 // line and banner, each line of the viewer's listing and messages): CR
