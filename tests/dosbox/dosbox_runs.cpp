@@ -40,6 +40,9 @@ struct dos_case {
     bytes dos_out;          // when set: what DOSBox alone gives, files left unchanged
     bool to_device = false; // output to NUL, a device: written as it comes, and not seen
     std::string shows;      // the end of the native output: the case tests what it is for
+    std::string before;     // DOSBox commands run before the tool, and after it
+    std::string after;
+    std::string run_by; // a DOSBox command that runs the tool
 };
 
 std::ostream &operator<<(std::ostream &out, const dos_case &c)
@@ -156,6 +159,31 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
         case_of("seek_beyond_2_gib_fails_the_write", {ten, "FAR\r\n", "5", "3918766"});
     beyond.dos_out = "VANTORIS 1.01\r\n3918766 Unable to write cnames.@@@";
     cases->push_back(beyond);
+
+    // DOS cuts a longer line to its 126-byte tail without a word: a full
+    // tail is refused, unless CMDLINE holds this very line.
+    const std::string padded = std::string(110, '0') + "12";
+    dos_case cut = case_of("full_tail_may_be_cut", {ten, "A\r\n", "5", padded});
+    cut.dos_out = "VANTORIS cannot take a command line of over 126 characters";
+    cases->push_back(cut);
+    dos_case whole = case_of("whole_line_from_cmdline", {ten, "A\r\n", "5", padded});
+    whole.before = "set CMDLINE=\\VANTORIS.COM";
+    for (const std::string &arg : whole.args)
+        whole.before += " " + arg;
+    whole.after = "set CMDLINE=";
+    cases->push_back(whole);
+
+    // What the tool needs of DOS: version 3.30, and 64 KiB (loadfix
+    // takes 590 of DOSBox's 632 KiB first, and says so).
+    dos_case old_dos = case_of("dos_before_3_30", {ten, "A\r\n", "5", "12"});
+    old_dos.before = "ver set 3 20";
+    old_dos.after = "ver set 5 0";
+    old_dos.dos_out = "VANTORIS needs DOS 3.30 or later";
+    cases->push_back(old_dos);
+    dos_case small = case_of("less_than_64_kib", {ten, "A\r\n", "5", "12"});
+    small.run_by = "loadfix -590 ";
+    small.dos_out = "590 kb allocated.\r\nVANTORIS needs 64 KiB of free memory590 kb freed.\r\n";
+    cases->push_back(small);
 }
 
 struct session_paths {
@@ -264,12 +292,13 @@ bytes batch_file()
 {
     bytes batch = "@echo off\r\n";
     for (std::size_t i = 0; i < dos_cases().size(); i++) {
-        std::string line = "\\VANTORIS.COM";
-        for (const std::string &arg : dos_cases()[i].args)
+        const dos_case &c = dos_cases()[i];
+        std::string line = c.run_by + "\\VANTORIS.COM";
+        for (const std::string &arg : c.args)
             line += " " + arg;
-        line += dos_cases()[i].to_device ? " > NUL" : " > OUT.TXT";
-        batch += "cd \\" + folder_of(i) + "\r\n" + line + "\r\n";
-        batch += "if errorlevel 1 md ERR1\r\nif errorlevel 2 md ERR2\r\n";
+        line += c.to_device ? " > NUL" : " > OUT.TXT";
+        batch += "cd \\" + folder_of(i) + "\r\n" + c.before + "\r\n" + line;
+        batch += "\r\nif errorlevel 1 md ERR1\r\nif errorlevel 2 md ERR2\r\n" + c.after + "\r\n";
     }
     return batch + "exit\r\n";
 }
@@ -404,7 +433,8 @@ TEST_P(dosbox_run, leaves_what_the_native_tool_leaves)
 
     if (!c.dos_out.empty()) {
         EXPECT_EQ(printed, c.dos_out);
-        EXPECT_EQ(dos_status(dos), 1);
+        if (c.run_by.empty()) // loadfix ends with its own status, not the tool's
+            EXPECT_EQ(dos_status(dos), 1);
         EXPECT_TRUE(holds(dos + "/" + data_name, c.files.data));
         EXPECT_TRUE(holds(dos + "/" + ext_name, c.files.ext));
         return;
