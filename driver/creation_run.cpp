@@ -105,10 +105,14 @@ run_status make_conf(run_state *run, std::int64_t conf)
 
 } // namespace
 
+volatile bool stop_requested = false;
+
 run_status make_confs(run_state *run)
 {
     derive_prefix(run);
     for (;;) {
+        if (stop_requested)
+            return run_status::failed;
         list_status got = read_conf_name(&run->list, &run->name);
         if (got == list_status::end)
             return run_status::done;

@@ -26,6 +26,12 @@ const char *skipped_because(const dos_case &c)
 {
     if (c.data_size > 0 || c.name == "seek_beyond_2_gib_fails_the_write")
         return "its records lie beyond 2 GiB, more than a FAT12 floppy or FAT16 disk holds";
+    // FreeCOM prints "Line too long.  Can not execute command." and
+    // runs nothing, ERRORLEVEL 0; nor does it set CMDLINE.
+    if (c.long_line)
+        return "FreeDOS's shell runs no command line whose tail would fill 126 characters";
+    if (c.dosbox_only)
+        return "it is set up by DOSBox's own commands; FreeDOS has its own runs of the start-up";
     return nullptr;
 }
 

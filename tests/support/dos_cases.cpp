@@ -129,6 +129,35 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
         dos_case_of("seek_beyond_2_gib_fails_the_write", {ten, "FAR\r\n", "5", "3918766"});
     beyond.dos_out = "VANTORIS 1.01\r\n3918766 Unable to write cnames.@@@";
     cases->push_back(beyond);
+
+    // DOS cuts a longer line to its 126-byte tail without a word: a full
+    // tail is refused, unless CMDLINE holds this very line.
+    const std::string padded = std::string(110, '0') + "12";
+    dos_case cut = dos_case_of("full_tail_may_be_cut", {ten, "A\r\n", "5", padded});
+    cut.dos_out = "VANTORIS cannot take a command line of over 126 characters";
+    cut.long_line = true;
+    cases->push_back(cut);
+    dos_case whole = dos_case_of("whole_line_from_cmdline", {ten, "A\r\n", "5", padded});
+    whole.before = "set CMDLINE=%PROGRAM%";
+    for (const std::string &arg : whole.args)
+        whole.before += " " + arg;
+    whole.after = "set CMDLINE=";
+    whole.long_line = true;
+    cases->push_back(whole);
+
+    // What the tool needs of DOS: version 3.30, and 64 KiB (loadfix
+    // takes 590 of DOSBox's 632 KiB first, and says so).
+    dos_case old_dos = dos_case_of("dos_before_3_30", {ten, "A\r\n", "5", "12"});
+    old_dos.before = "ver set 3 20";
+    old_dos.after = "ver set 5 0";
+    old_dos.dos_out = "VANTORIS needs DOS 3.30 or later";
+    old_dos.dosbox_only = true;
+    cases->push_back(old_dos);
+    dos_case small = dos_case_of("less_than_64_kib", {ten, "A\r\n", "5", "12"});
+    small.run_by = "loadfix -590 ";
+    small.dos_out = "590 kb allocated.\r\nVANTORIS needs 64 KiB of free memory590 kb freed.\r\n";
+    small.dosbox_only = true;
+    cases->push_back(small);
 }
 
 } // namespace
@@ -164,14 +193,27 @@ void lay_out(const dos_case &c, const std::string &dir)
         fs::create_directory(dir + "/" + c.directory);
 }
 
+namespace {
+
+// text with %PROGRAM% made program.
+std::string with_program(std::string text, const std::string &program)
+{
+    const std::string mark = "%PROGRAM%";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+        text.replace(at, mark.size(), program);
+    return text;
+}
+
+} // namespace
+
 bytes dos_case_lines(const dos_case &c, std::size_t index, const std::string &program)
 {
-    std::string line = program;
+    std::string line = c.run_by + program;
     for (const std::string &arg : c.args)
         line += " " + arg;
     line += c.to_device ? " > NUL" : " > OUT.TXT";
-    return "cd \\" + dos_folder_of(index) + "\r\n" + line + "\r\n" +
-           "if errorlevel 1 md ERR1\r\nif errorlevel 2 md ERR2\r\n";
+    return "cd \\" + dos_folder_of(index) + "\r\n" + with_program(c.before, program) + "\r\n" +
+           line + "\r\nif errorlevel 1 md ERR1\r\nif errorlevel 2 md ERR2\r\n" + c.after + "\r\n";
 }
 
 int dos_status(const std::string &dir)

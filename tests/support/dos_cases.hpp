@@ -28,9 +28,14 @@ struct dos_case {
     std::uint64_t data_size = 0; // when larger, the data file grown to it (a sparse gap)
     bool list_read_only = false;
     std::string directory;  // a folder laid out beside the files, when named
-    bytes dos_out;          // when set: what DOSBox alone gives, files left unchanged
+    bytes dos_out;          // when set: what VANTORIS.COM alone gives, files left unchanged
     bool to_device = false; // output to NUL, a device: written as it comes, and not seen
     std::string shows;      // the end of the native output: the case tests what it is for
+    std::string before;     // DOS commands run before the tool, and after it
+    std::string after;
+    std::string run_by;       // a DOS command that runs the tool (DOSBox's loadfix)
+    bool dosbox_only = false; // before, after or run_by are DOSBox's own commands
+    bool long_line = false;   // a command line over 126 characters
 };
 
 std::ostream &operator<<(std::ostream &out, const dos_case &c);
@@ -50,7 +55,8 @@ void lay_out(const dos_case &c, const std::string &dir);
 // The batch file's lines that run the case in its folder from the root
 // of the current drive, output to OUT.TXT, and note its exit status as
 // folders (ERR1, ERR2), since DOSBox's shell sets up a line's
-// redirection even when its "if" is false.
+// redirection even when its "if" is false. program is the path of
+// VANTORIS.COM; CMDLINE's line names it as that path too.
 bytes dos_case_lines(const dos_case &c, std::size_t index, const std::string &program);
 
 // The exit status that dos_case_lines noted in dir.

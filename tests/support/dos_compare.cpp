@@ -82,7 +82,9 @@ void expect_as_native(const dos_case &c, const native_result &expected, const st
 {
     if (!c.dos_out.empty()) {
         EXPECT_EQ(printed, c.dos_out);
-        EXPECT_EQ(dos_status(dos), 1);
+        if (c.run_by.empty()) { // loadfix ends with its own status, not the tool's
+            EXPECT_EQ(dos_status(dos), 1);
+        }
         EXPECT_TRUE(holds(dos + "/" + dos_data_name, c.files.data));
         EXPECT_TRUE(holds(dos + "/" + dos_ext_name, c.files.ext));
         return;
