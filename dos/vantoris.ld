@@ -1,11 +1,15 @@
 /* Each DOS program (VANTORIS.COM, VANSHOW.COM): a flat image that DOS
    loads at offset 100h of one segment, start-up code first. The zero-initialised data follows the
    image in memory but not in the file; the start-up clears it. */
-OUTPUT_FORMAT(binary)
+/* Linked as ELF, so that --gc-sections works; objcopy -O binary then
+   takes out the image, from offset 100h (dos/CMakeLists.txt). */
+OUTPUT_FORMAT(elf32-i386)
 OUTPUT_ARCH(i386)
 ENTRY(dos_entry)
 
 /* The program segment prefix, in front of the image. */
+memory_end_segment = 0x02;
+environment_segment = 0x2C;
 command_tail = 0x80;
 
 /* The C library's names for dos/runtime.cpp, and libgcc's 64-bit
