@@ -1,7 +1,10 @@
 // The FreeDOS runs: VANTORIS.COM under FreeDOS, booted in qemu, against
 // the native tool. --native=, --example=, --com= and --boot= name the
 // native tool, the example's generator, VANTORIS.COM and the FreeDOS
-// boot floppy (never written: each session boots a copy).
+// boot floppy (never written: each session boots a copy);
+// --native-show=, --show-com=, --native-plan=, --plan-com= and --errto=
+// the native viewer, VANSHOW.COM, the native dry run, VANPLAN.COM and
+// ERRTO.COM.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -22,18 +25,30 @@ std::string session_folder(const std::string &name)
 int main(int argc, char **argv)
 {
     std::string com;
+    std::string show_com;
+    std::string plan_com;
+    std::string errto;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         for (auto [flag, value] : {std::pair{"--native=", &paths.native_tool},
                                    {"--example=", &paths.example_tool},
                                    {"--com=", &com},
+                                   {"--native-show=", &paths.native_show},
+                                   {"--show-com=", &show_com},
+                                   {"--native-plan=", &paths.native_plan},
+                                   {"--plan-com=", &plan_com},
+                                   {"--errto=", &errto},
                                    {"--boot=", &freedos_boot_image}})
             if (arg.rfind(flag, 0) == 0)
                 *value = arg.substr(std::strlen(flag));
     }
     testing::InitGoogleTest(&argc, argv);
-    if (file_exists(com))
-        paths.com = read_bytes(com);
+    for (auto [path, image] : {std::pair{&com, &paths.com},
+                               {&show_com, &paths.show_com},
+                               {&plan_com, &paths.plan_com},
+                               {&errto, &paths.errto}})
+        if (file_exists(*path))
+            *image = read_bytes(*path);
     paths.work = make_scratch_dir();
     // The native tool runs as an ordinary user in folders of this one.
     std::filesystem::permissions(paths.work, std::filesystem::perms::all);

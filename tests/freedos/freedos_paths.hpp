@@ -9,7 +9,12 @@ struct freedos_paths {
     std::string native_tool;  // the native build's tool, the reference
     std::string example_tool; // the example files' generator
     bytes com;                // VANTORIS.COM
-    std::string work;         // made afresh, removed at the end
+    std::string native_show;  // the native viewer and dry run, the references
+    std::string native_plan;
+    bytes show_com; // VANSHOW.COM, VANPLAN.COM and the tests' ERRTO.COM
+    bytes plan_com;
+    bytes errto;
+    std::string work; // made afresh, removed at the end
 };
 
 extern freedos_paths paths;

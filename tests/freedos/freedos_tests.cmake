@@ -10,6 +10,11 @@ if(BUILD_TESTING)
     --native=${CMAKE_BINARY_DIR}/native/vantoris
     --example=${CMAKE_BINARY_DIR}/native/vantoris_example
     --com=${CMAKE_BINARY_DIR}/VANTORIS.COM
+    --native-show=${CMAKE_BINARY_DIR}/native/vantoris-show
+    --show-com=${CMAKE_BINARY_DIR}/VANSHOW.COM
+    --native-plan=${CMAKE_BINARY_DIR}/native/vantoris-plan
+    --plan-com=${CMAKE_BINARY_DIR}/VANPLAN.COM
+    --errto=${CMAKE_BINARY_DIR}/ERRTO.COM
     --boot=${VANTORIS_FREEDOS_IMAGE})
   # NAME FILTER SECONDS
   function(freedos_test name filter seconds)
@@ -17,4 +22,5 @@ if(BUILD_TESTING)
     set_tests_properties(freedos.${name} PROPERTIES TIMEOUT ${seconds})
   endfunction()
   freedos_test(tables "freedos/freedos_table.*" 300)
+  freedos_test(programs "freedos/freedos_program.*" 300)
 endif()
