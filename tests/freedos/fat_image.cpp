@@ -99,6 +99,11 @@ bool set_read_only(const fat_disk &disk, const std::string &dos_path, std::strin
                    failure);
 }
 
+bool delete_file(const fat_disk &disk, const std::string &dos_path, std::string *failure)
+{
+    return command("mdel", {"-i", mtools_drive(disk), "::" + dos_path}, disk.image, failure);
+}
+
 bool free_bytes(const fat_disk &disk, std::uint64_t *free, std::string *failure)
 {
     if (!command("mdir", {"-i", mtools_drive(disk), "::"}, disk.image, failure))

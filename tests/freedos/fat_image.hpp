@@ -28,6 +28,9 @@ bool get_tree(const fat_disk &disk, const std::string &host_dir, std::string *fa
 // The DOS read-only attribute on a file of the disk (a DOS path).
 bool set_read_only(const fat_disk &disk, const std::string &dos_path, std::string *failure);
 
+// Deletes a file of the disk (a DOS path): its clusters keep their data.
+bool delete_file(const fat_disk &disk, const std::string &dos_path, std::string *failure);
+
 // The disk's free bytes, as DOS counts them; false when unknown.
 bool free_bytes(const fat_disk &disk, std::uint64_t *free, std::string *failure);
 

@@ -38,6 +38,8 @@ std::vector<std::string> qemu_args(const freedos_session &s)
     if (!s.floppy.empty())
         args.insert(args.end(), {"-drive", "file=" + s.floppy + ",format=raw,if=floppy,index=1" +
                                                (s.floppy_read_only ? ",readonly=on" : "")});
+    if (s.no_floppy_disk)
+        args.insert(args.end(), {"-drive", "if=floppy,index=1"});
     if (!s.hard_disk.empty())
         args.insert(args.end(), {"-drive", "file=" + s.hard_disk + ",format=raw,if=ide,index=0"});
     args.insert(args.end(), {"-boot", "a", "-device", "isa-debug-exit,iobase=0xf4,iosize=0x04",

@@ -18,6 +18,7 @@ struct freedos_session {
     std::vector<std::pair<std::string, bytes>> programs; // put on A: under these names
     std::string floppy;                                  // drive B:'s image, when there is one
     bool floppy_read_only = false;                       // write-protected, as DOS sees it
+    bool no_floppy_disk = false;                         // drive B: there, with no floppy in it
     std::string hard_disk;                               // drive C:'s image, when there is one
     int seconds = 60;                                    // the limit
     // When set, Ctrl-C is typed once the batch file has printed this
