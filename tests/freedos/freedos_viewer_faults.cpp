@@ -79,7 +79,8 @@ viewer_result run_viewer(const std::string &name, const viewer_run &run)
     }
     result.out = read_bytes(dir + "/back/OUT.TXT");
     result.err = read_bytes(dir + "/back_a/ERR.TXT");
-    result.status = std::atoi(read_bytes(dir + "/back_a/STATUS.TXT").c_str());
+    result.status =
+        static_cast<int>(std::strtol(read_bytes(dir + "/back_a/STATUS.TXT").c_str(), nullptr, 10));
     return result;
 }
 
