@@ -7,6 +7,7 @@
 #include "support/dos_cases.hpp"
 #include "support/dos_compare.hpp"
 #include "support/dos_reference.hpp"
+#include "support/plan_cases.hpp"
 #include "support/run_cases.hpp"
 #include "support/show_cases.hpp"
 
@@ -50,10 +51,15 @@ program_row plan_row(const std::string &name, const run_input &input, unsigned m
             {dos_data_name, dos_ext_name, dos_list_name, input.template_conf, input.start}};
 }
 
-// The dry run on the tool's tables, then on what it alone has to say:
-// overwritten and gap confs, each warning and note, its usage line.
+// The dry run on its own tables and on the tool's, then on a list with
+// every warning and note at once and on wrong argument counts.
 void add_plan_rows(std::vector<program_row> *rows)
 {
+    for (const plan_case &c : plan_cases())
+        rows->push_back(plan_row(c.name, {c.files, c.list, c.template_conf, c.start}));
+    for (const plan_list_case &c : plan_list_cases())
+        rows->push_back(
+            plan_row(std::string("list_") + c.name, {plan_three_confs(), c.list, "1", "3"}));
     for (const path_case &c : path_cases())
         rows->push_back(plan_row(std::string("path_") + c.name, input_of(c)));
     for (const refusal_case &c : refusal_cases())
@@ -63,20 +69,15 @@ void add_plan_rows(std::vector<program_row> *rows)
     for (const unmakeable_case &c : unmakeable_cases())
         rows->push_back(plan_row(std::string("unmakeable_") + c.name, input_of(c)));
 
-    const conf_files ten = ten_confs();
     const bytes odd_list = std::string("NUL\0AFTER\r\nBARE\rCR\r\n\x01"
                                        "CONTROL\r\n",
                                        30) +
                            std::string(59, 'L') + "\xc3\xa9 CUT IN A SEQUENCE\r\n" +
                            std::string(70, 'M') + "\r\n\r\nNO LINE END";
-    rows->push_back(plan_row("clean", {ten, "ALPHA\r\n\r\nBETA\r\n", "5", "12"}));
-    rows->push_back(plan_row("overwrites", {ten, "ONE\r\nTWO\r\nTHREE\r\n", "5", "8"}));
-    rows->push_back(plan_row("gap", {ten, "FAR\r\n", "5", "40"}));
-    rows->push_back(plan_row("warnings_and_notes", {ten, odd_list, "5", "10"}));
-    rows->push_back(
-        plan_row("utf16_list", {ten, std::string("\xff\xfeX\0Y\0\r\0\n\0", 10), "5", "10"}));
+    rows->push_back(plan_row("every_warning_and_note", {ten_confs(), odd_list, "5", "10"}));
     for (std::size_t count : {0u, 4u, 6u}) {
-        program_row row = plan_row("arguments_" + std::to_string(count), {ten, "A\r\n", "5", "12"});
+        program_row row =
+            plan_row("arguments_" + std::to_string(count), {ten_confs(), "A\r\n", "5", "12"});
         row.args.assign(count, dos_data_name);
         rows->push_back(row);
     }

@@ -1,10 +1,10 @@
-// The viewer and the dry run on a DOS host, each row against the native
-// program: VANSHOW.COM over the viewer's own table, VANPLAN.COM over the
-// tool's whole-run tables and rows of its own. DOSBox and FreeDOS run
-// the same rows, each in a folder of its own, laid out twice: the
-// native program runs in one copy, the DOS program in the other, under
-// ERRTO.COM, which sends its standard error to ERR.TXT (DOS's shell
-// redirects standard output only).
+// The viewer and the dry run on a DOS host, each row against the
+// native program: VANSHOW.COM over the viewer's own table, VANPLAN.COM
+// over its own tables, the tool's whole-run tables and rows of its own.
+// DOSBox and FreeDOS run the same rows, each in a folder of its own,
+// laid out twice: the native program runs in one copy, the DOS program
+// in the other, under ERRTO.COM, which sends its standard error to
+// ERR.TXT (DOS's shell redirects standard output only).
 #ifndef VANTORIS_TESTS_DOS_PROGRAMS_HPP
 #define VANTORIS_TESTS_DOS_PROGRAMS_HPP
 #include <ostream>
