@@ -86,17 +86,34 @@ bool host_open_read_only(const char *path, int *handle)
     return true;
 }
 
+// AX=42xxh with CX:DX = 0: from the start (00h), the current position
+// (01h) or the end (02h); DOS answers with the position in DX:AX.
+bool move_by_nothing(int handle, std::uint16_t from, std::uint32_t *position)
+{
+    dos_registers call = {static_cast<std::uint16_t>(0x4200 | from),
+                          static_cast<std::uint16_t>(handle), 0, 0};
+
+    if (!dos_call(&call))
+        return false;
+    *position = (std::uint32_t{call.dx} << 16) | call.ax;
+    return true;
+}
+
+// DOS tells a size only by moving to the end, so the position is put
+// back: the size leaves the next read where it was, as on other hosts.
 bool host_size(int handle, std::uint64_t *size)
 {
     // AX=4400h: bit 7 of DX is set for a device, which has no size.
     dos_registers info = {0x4400, static_cast<std::uint16_t>(handle), 0, 0};
+    std::uint32_t here;
+    std::uint32_t end;
+
     if (!dos_call(&info) || (info.dx & 0x80) != 0)
         return false;
-    // AX=4202h: to the end, CX:DX = 0; DOS answers with the end in DX:AX.
-    dos_registers end = {0x4202, static_cast<std::uint16_t>(handle), 0, 0};
-    if (!dos_call(&end))
+    if (!move_by_nothing(handle, 1, &here) || !move_by_nothing(handle, 2, &end) ||
+        !host_seek(handle, here))
         return false;
-    *size = (std::uint32_t{end.dx} << 16) | end.ax;
+    *size = end;
     return true;
 }
 

@@ -4,17 +4,19 @@
 
 namespace {
 
-// All zero until standard_output sets it up, so its buffer takes no
-// room in VANTORIS.COM.
+// All zero until standard_output and standard_error set them up, so
+// their buffers take no room in the .COM image.
 tool_output standard;
+tool_output error;
 
 // A failed or short write of the output is not the tool's to report,
-// as on every other host.
+// as on every other host; the conf viewer asks output_flush.
 void flush(tool_output *out)
 {
     if (out->used == 0)
         return;
-    dos_write(out->handle, out->buffer, static_cast<std::uint16_t>(out->used));
+    if (!dos_write(out->handle, out->buffer, static_cast<std::uint16_t>(out->used)))
+        out->failed = true;
     out->used = 0;
 }
 
@@ -44,6 +46,20 @@ tool_output *standard_output()
 
     standard.at_once = dos_call(&call) && (call.dx & 0x80) != 0;
     return &standard;
+}
+
+// Unbuffered, as on every host.
+tool_output *standard_error()
+{
+    error.handle = 2;
+    error.at_once = true;
+    return &error;
+}
+
+bool output_flush(tool_output *out)
+{
+    flush(out);
+    return !out->failed;
 }
 
 void finish_output()

@@ -1,5 +1,6 @@
 // The DOS host's output: a DOS handle, standard output (1) in the tool,
-// so that "> FILE" and "| MORE" work.
+// so that "> FILE" and "| MORE" work; standard error (2) for the conf
+// viewer's messages, which DOS keeps on the console.
 #ifndef VANTORIS_DOS_OUTPUT_HPP
 #define VANTORIS_DOS_OUTPUT_HPP
 
@@ -11,6 +12,7 @@
 struct tool_output {
     std::uint16_t handle;
     bool at_once; // a device (the console): each text is written as it comes
+    bool failed;  // a write fell short, which output_flush reports
     std::size_t used;
     char buffer[256];
 };

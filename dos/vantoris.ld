@@ -1,11 +1,15 @@
-/* VANTORIS.COM: a flat image that DOS loads at offset 100h of one
-   segment, start-up code first. The zero-initialised data follows the
+/* Each DOS program (VANTORIS.COM, VANSHOW.COM): a flat image that DOS
+   loads at offset 100h of one segment, start-up code first. The zero-initialised data follows the
    image in memory but not in the file; the start-up clears it. */
-OUTPUT_FORMAT(binary)
+/* Linked as ELF, so that --gc-sections works; objcopy -O binary then
+   takes out the image, from offset 100h (dos/CMakeLists.txt). */
+OUTPUT_FORMAT(elf32-i386)
 OUTPUT_ARCH(i386)
 ENTRY(dos_entry)
 
 /* The program segment prefix, in front of the image. */
+memory_end_segment = 0x02;
+environment_segment = 0x2C;
 command_tail = 0x80;
 
 /* The C library's names for dos/runtime.cpp, and libgcc's 64-bit
@@ -21,9 +25,10 @@ __udivdi3 = dos_udiv64;
 SECTIONS
 {
     . = 0x100;
-    .text : { *(.startup) *(.text .text.*) }
+    .text : { KEEP(*(.startup)) *(.text .text.*) }
     .rodata : { *(.rodata .rodata.*) }
     .data : { *(.data .data.*) }
+    image_end = .;
     .bss (NOLOAD) : {
         bss_start = .;
         *(.bss .bss.* COMMON)
@@ -33,4 +38,6 @@ SECTIONS
 }
 
 /* The stack grows down from the top of the segment. */
-ASSERT(bss_end <= 0xE000, "VANTORIS.COM leaves too little of its segment for the stack")
+ASSERT(bss_end <= 0xE000, "the program leaves too little of its segment for the stack")
+/* Each program is kept under 16 KB: a link past it fails here. */
+ASSERT(image_end - 0x100 < 16384, "the program's image is not under 16 KB")

@@ -111,6 +111,8 @@ run_status write_conf(run_state *run, void *, std::int64_t conf, const char *num
 
 } // namespace
 
+volatile bool stop_requested = false;
+
 run_status shape_confs(run_state *run, conf_step step, void *context)
 {
     char number[decimal_size]; // formatted once, for the progress output and the path
@@ -118,6 +120,8 @@ run_status shape_confs(run_state *run, conf_step step, void *context)
 
     derive_prefix(run);
     for (;;) {
+        if (stop_requested)
+            return run_status::failed;
         list_status got = read_conf_name(&run->list, &run->name);
         if (got == list_status::end)
             return run_status::done;

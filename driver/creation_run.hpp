@@ -18,10 +18,16 @@ using conf_step = run_status (*)(run_state *run, void *context, std::int64_t con
 // the template's records with its name and path, handed to step. A conf
 // that cannot be made and a list that cannot be read end the run with
 // their messages. Each failure has printed its message when this returns
-// failed.
+// failed. Ends with failed, and no message, at the first conf after
+// stop_requested is set.
 run_status shape_confs(run_state *run, conf_step step, void *context);
 
 // The tool's run: each conf's progress output, then both its records.
 run_status make_confs(run_state *run);
+
+// Set when the operator asks the run to stop (on DOS by Ctrl-C, whose
+// handler only sets it), so that the run ends between two confs, each
+// made whole. Read once a conf; no other host sets it.
+extern volatile bool stop_requested;
 
 #endif

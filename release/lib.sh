@@ -135,9 +135,13 @@ windows_zip() {
     (cd "$stage" && find "$name" | sort | zip -q -X -9 -@ "../../dist/$name.zip")
 }
 
-# The manual as plain text for DOS (TYPE, MORE, EDIT): no overstrike.
+# The DOS programs, each NAME.COM with its manual NAME.TXT: the name
+# and the man page it is rendered from.
+dos_programs=(VANTORIS:vantoris VANSHOW:vantoris-show VANPLAN:vantoris-plan)
+
+# A manual as plain text for DOS (TYPE, MORE, EDIT): no overstrike.
 render_dos_manual() {
-    mandoc -T ascii doc/vantoris.1 | sed 's/.\x08//g' >"$release/vantoris.txt"
+    mandoc -T ascii "doc/$1.1" | sed 's/.\x08//g' >"$release/$1.txt"
 }
 
 # The DOS zip: one folder VANTORIS, every name 8.3 and upper case, every
@@ -146,15 +150,18 @@ render_dos_manual() {
 dos_zip() {
     local preset=$1
     local name=vantoris-$version-dos stage=$release/stage/dos
-    local folder=$stage/VANTORIS
+    local folder=$stage/VANTORIS program programs=()
     mkdir -p "$folder"
-    cp "build/$preset/VANTORIS.COM" "$folder/"
+    for program in "${dos_programs[@]}"; do
+        cp "build/$preset/${program%%:*}.COM" "$folder/"
+        render_dos_manual "${program#*:}"
+        crlf "$release/${program#*:}.txt" "$folder/${program%%:*}.TXT"
+        programs+=("$folder/${program%%:*}.COM")
+    done
     crlf LICENSE "$folder/LICENSE.TXT"
     crlf "$guide" "$folder/README.TXT"
-    render_dos_manual
-    crlf "$release/vantoris.txt" "$folder/VANTORIS.TXT"
     put_examples "$folder/EXAMPLES" upper
-    settle "$folder" "$folder/VANTORIS.COM"
+    settle "$folder" "${programs[@]}"
     say "$dist/$name.zip"
     (cd "$stage" && find VANTORIS | sort | zip -q -X -9 -@ "../../dist/$name.zip")
 }

@@ -7,6 +7,7 @@
 #include "conffiles/file_access.hpp"
 #include "conffiles/record_count.hpp"
 #include "driver/conf_number.hpp"
+#include "driver/creation_run.hpp"
 #include "show/listing.hpp"
 #include "show/show_messages.hpp"
 
@@ -83,6 +84,8 @@ show_status cannot_read_conf(const viewed_files *files, std::int64_t conf, const
 
 // The requested confs that both files hold whole, one at a time. A read
 // fails only when a file changed since it was measured, or on a fault.
+// A stop asked for (Ctrl-C on DOS) ends the listing after a whole line,
+// as it ends the tool's run after a whole conf.
 show_status list_confs(const viewed_files *files)
 {
     unsigned char record[conf_record_size];
@@ -94,6 +97,8 @@ show_status list_confs(const viewed_files *files)
     if (files->ext_confs.whole < end)
         end = files->ext_confs.whole;
     for (std::int64_t conf = files->request->first; conf < end; conf++) {
+        if (stop_requested)
+            return show_status::failed;
         if (read_record(files->data_file, conf_data_layout(files->record_length), conf, record) !=
             io_status::ok)
             return cannot_read_conf(files, conf, files->request->data_path);

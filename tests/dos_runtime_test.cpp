@@ -99,8 +99,10 @@ const tail_case tail_cases[] = {
     {"tabs_and_runs_of_blanks", "\x0c\ta  \t b\t c \r", {"a", "b", "c"}},
     {"length_ends_the_text_before_the_cr", "\x05 ab cd\r", {"ab", "c"}},
     {"cr_ends_the_text_before_the_length", "\x09 ab\rcd ef", {"ab"}},
-    {"length_beyond_126_is_cut", "\xff" + std::string(130, 'x'), {std::string(126, 'x')}},
-    {"most_arguments", "\x7e" + repeated(" y", 63), std::vector<std::string>(63, "y")},
+    {"length_beyond_126_ends_at_the_cr",
+     "\xff" + std::string(100, 'x') + "\r",
+     {std::string(100, 'x')}},
+    {"most_arguments", "\x7c" + repeated(" y", 62), std::vector<std::string>(62, "y")},
 };
 
 class command_tail : public testing::TestWithParam<tail_case> {};
@@ -110,10 +112,12 @@ TEST_P(command_tail, splits_at_spaces_and_tabs)
     const tail_case &c = GetParam();
     std::string tail =
         c.tail + std::string(130, '\r'); // as far as a program segment prefix reaches
-    char text[tail_text_max + 1];
-    char *argv[tail_arguments_max + 2];
-    int count = split_command_tail(reinterpret_cast<const unsigned char *>(tail.data()), "PROG",
-                                   text, argv);
+    char text[command_line_max + 1];
+    std::size_t size = 0;
+    ASSERT_TRUE(command_line_text(reinterpret_cast<const unsigned char *>(tail.data()), nullptr,
+                                  text, &size));
+    char *argv[arguments_max + 2];
+    int count = split_arguments(text, size, "PROG", argv);
     ASSERT_EQ(count, static_cast<int>(c.arguments.size()) + 1);
     EXPECT_STREQ(argv[0], "PROG");
     for (std::size_t i = 0; i < c.arguments.size(); i++)
@@ -122,5 +126,61 @@ TEST_P(command_tail, splits_at_spaces_and_tabs)
 }
 
 INSTANTIATE_TEST_SUITE_P(dos, command_tail, testing::ValuesIn(tail_cases), case_name());
+
+// A tail of 126 bytes may have been cut; CMDLINE holds the whole line
+// only when its arguments begin with the whole tail.
+struct whole_line_case {
+    const char *name;
+    bool has_line;
+    std::string whole_line; // CMDLINE
+    bool taken;
+    std::string arguments; // the text taken
+};
+
+std::ostream &operator<<(std::ostream &out, const whole_line_case &c)
+{
+    return out << c.name;
+}
+
+const std::string full_tail = " a.dat b.dat list 5 " + std::string(106, '1'); // 126 bytes
+const std::string long_line = "VANTORIS.COM" + full_tail + "2345";
+
+const whole_line_case whole_line_cases[] = {
+    {"no_cmdline_is_refused", false, "", false, ""},
+    {"cmdline_of_this_line_is_taken", true, long_line, true, full_tail + "2345"},
+    {"leading_blanks_and_a_path", true, "  C:\\TOOLS\\VANTORIS" + full_tail + "2", true,
+     full_tail + "2"},
+    {"cmdline_of_another_line_is_refused", true, "VANTORIS.COM a.dat b.dat other 5 12", false, ""},
+    {"cmdline_shorter_than_the_tail_is_refused", true, "VANTORIS.COM" + full_tail.substr(0, 125),
+     false, ""},
+};
+
+class command_line : public testing::TestWithParam<whole_line_case> {};
+
+TEST_P(command_line, is_taken_whole_or_refused_as_possibly_cut)
+{
+    const whole_line_case &c = GetParam();
+    std::string tail = "\x7e" + full_tail + "\r";
+    ASSERT_EQ(full_tail.size(), tail_text_max);
+    char text[command_line_max + 1];
+    std::size_t size = 0;
+    bool taken = command_line_text(reinterpret_cast<const unsigned char *>(tail.data()),
+                                   c.has_line ? c.whole_line.c_str() : nullptr, text, &size);
+    ASSERT_EQ(taken, c.taken);
+    if (taken)
+        EXPECT_EQ(std::string(text, size), c.arguments);
+}
+
+TEST(command_line, longer_than_the_buffer_is_refused)
+{
+    std::string tail = "\x7e" + full_tail + "\r";
+    std::string line = long_line + std::string(command_line_max, '9');
+    char text[command_line_max + 1];
+    std::size_t size = 0;
+    EXPECT_FALSE(command_line_text(reinterpret_cast<const unsigned char *>(tail.data()),
+                                   line.c_str(), text, &size));
+}
+
+INSTANTIATE_TEST_SUITE_P(dos, command_line, testing::ValuesIn(whole_line_cases), case_name());
 
 } // namespace

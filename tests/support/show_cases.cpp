@@ -1,0 +1,239 @@
+#include "support/show_cases.hpp"
+
+#include "support/scratch.hpp"
+
+namespace {
+
+struct conf_entry {
+    std::int64_t conf;
+    std::string name; // raw bytes, as the tool would store them
+    std::string path;
+};
+
+// Both files as the tool leaves them after making these confs, in this
+// order, from a template whose every other byte is a pattern: a conf
+// made past the end leaves a gap of zero records, and with a record
+// length above 548 the last record ends after its 548th byte.
+conf_files tool_files(std::uint16_t record_length, const std::vector<conf_entry> &confs)
+{
+    conf_files base = {conf_data_image(record_length, 1), ext_image(1)};
+    conf_files files = {base.data.substr(0, 2), ""};
+    for (const conf_entry &c : confs)
+        expect_conf(&files, base, 0, c.conf, c.name, c.path);
+    return files;
+}
+
+conf_files five_confs()
+{
+    return tool_files(548, {{0, "Main Board", "C:\\CONFS\\0"},
+                            {1, "Support", "C:\\CONFS\\1"},
+                            {2, "Amiga", "C:\\CONFS\\2"},
+                            {3, "Atari ST", "C:\\CONFS\\3"},
+                            {4, "Sinclair ZX Spectrum", "C:\\CONFS\\4"}});
+}
+
+// The record sizes of the two files, for cutting them short.
+const std::size_t conf_bytes = 548;
+const std::size_t ext_bytes = 256;
+
+conf_files cut(conf_files files, std::size_t data_size, std::size_t ext_size)
+{
+    files.data.resize(data_size);
+    files.ext.resize(ext_size);
+    return files;
+}
+
+conf_files record_length_only(std::uint16_t record_length)
+{
+    conf_files files = five_confs();
+    files.data[0] = static_cast<char>(record_length & 0xFF);
+    files.data[1] = static_cast<char>(record_length >> 8);
+    return files;
+}
+
+const std::vector<std::string> both = {"{data}", "{ext}"};
+const std::string header = "   conf  name                                      path\n";
+const char *const five_lines[] = {
+    "      0  Main Board                                C:\\CONFS\\0\n",
+    "      1  Support                                   C:\\CONFS\\1\n",
+    "      2  Amiga                                     C:\\CONFS\\2\n",
+    "      3  Atari ST                                  C:\\CONFS\\3\n",
+    "      4  Sinclair ZX Spectrum                      C:\\CONFS\\4\n",
+};
+
+// The listing lines of five_confs from first to last.
+std::string five_listed(std::size_t first, std::size_t last)
+{
+    std::string lines;
+    for (std::size_t conf = first; conf <= last; conf++)
+        lines += five_lines[conf];
+    return lines;
+}
+const std::string five_summary =
+    "record length 548, 5 confs in the conf data file, 5 in the extension file\n";
+const std::string usage = "usage: vantoris-show cnames.@@@ cnames.add [first [last]]\n";
+
+} // namespace
+
+std::ostream &operator<<(std::ostream &out, const show_case &c)
+{
+    return out << c.name;
+}
+
+const std::vector<show_case> &show_cases()
+{
+    static const std::vector<show_case> cases = {
+        {"empty_files",
+         {"", ""},
+         both,
+         "",
+         "vantoris-show: {data} ends before its record length word\n",
+         1},
+        {"no_confs",
+         {"\x24\x02", ""},
+         both,
+         header + "record length 548, 0 confs in the conf data file, 0 in the extension file\n",
+         "",
+         0},
+        {"one_conf", tool_files(548, {{0, "Main Board", "C:\\CONFS\\0"}}), both,
+         header + "      0  Main Board                                C:\\CONFS\\0\n"
+                  "record length 548, 1 conf in the conf data file, 1 in the extension file\n",
+         "", 0},
+        {"all_confs", five_confs(), both, header + five_listed(0, 4) + five_summary, "", 0},
+        {"gaps_of_zero_records",
+         tool_files(548, {{0, "Main Board", "C:\\CONFS\\0"}, {3, "Amiga", "C:\\CONFS\\3"}}), both,
+         header + "      0  Main Board                                C:\\CONFS\\0\n"
+                  "      1\n"
+                  "      2\n"
+                  "      3  Amiga                                     C:\\CONFS\\3\n"
+                  "record length 548, 4 confs in the conf data file, 4 in the extension file\n",
+         "", 0},
+        {"longer_records_with_a_short_last_record",
+         tool_files(600, {{0, "Main Board", "C:\\CONFS\\0"}, {1, "Support", "C:\\CONFS\\1"}}), both,
+         header + "      0  Main Board                                C:\\CONFS\\0\n"
+                  "      1  Support                                   C:\\CONFS\\1\n"
+                  "record length 600, 2 confs in the conf data file, 2 in the extension file\n",
+         "", 0},
+        {"longer_records_cut_inside_the_first_548_bytes",
+         cut(tool_files(600, {{0, "Main Board", "C:\\CONFS\\0"}, {1, "Support", "C:\\CONFS\\1"}}),
+             2 + 600 + 547, 2 * ext_bytes),
+         both,
+         header + "      0  Main Board                                C:\\CONFS\\0\n"
+                  "record length 600, 1 conf in the conf data file, 2 in the extension file\n",
+         "vantoris-show: {data} ends inside conf 1's record, after 547 of its first 548 bytes\n",
+         1},
+        {"data_file_cut_inside_a_record",
+         cut(five_confs(), 2 + 3 * conf_bytes + 100, 5 * ext_bytes), both,
+         header + five_listed(0, 2) +
+             "record length 548, 3 confs in the conf data file, 5 in the extension file\n",
+         "vantoris-show: {data} ends inside conf 3's record, after 100 of its first 548 bytes\n",
+         1},
+        {"extension_file_shorter_than_the_data_file",
+         cut(five_confs(), 2 + 5 * conf_bytes, 3 * ext_bytes + 100), both,
+         header + five_listed(0, 2) +
+             "record length 548, 5 confs in the conf data file, 3 in the extension file\n",
+         "vantoris-show: {ext} ends before conf 3's extension record; {data} goes on to conf 4\n",
+         1},
+        {"extension_file_longer_than_the_data_file",
+         cut(five_confs(), 2 + 2 * conf_bytes, 5 * ext_bytes + 7), both,
+         header + five_listed(0, 1) +
+             "record length 548, 2 confs in the conf data file, 5 in the extension file\n",
+         "", 0},
+        {"both_files_cut_short", cut(five_confs(), 2 + 2 * conf_bytes + 1, ext_bytes), both,
+         header + five_listed(0, 0) +
+             "record length 548, 2 confs in the conf data file, 1 in the extension file\n",
+         "vantoris-show: {data} ends inside conf 2's record, after 1 of its first 548 bytes\n"
+         "vantoris-show: {ext} ends before conf 1's extension record; {data} goes on to conf 1\n",
+         1},
+        {"record_length_below_548", record_length_only(547), both, "",
+         "vantoris-show: {data} has record length 547, below 548: its records would overlap\n", 1},
+        {"record_length_0", record_length_only(0), both, "",
+         "vantoris-show: {data} has record length 0, below 548: its records would overlap\n", 1},
+        {"bytes_beyond_printable_ascii_and_nul",
+         tool_files(548, {{0, "Caf\xe9 \x1b[2J", "C:\\CAF\xc9\\\x7f"},
+                          {1, std::string("AB\0CDEFGHIJKLMNOP", 17), "C:\\" + std::string(29, 'X')},
+                          {2, "ABCDEFGHIJKL\\xyz", "C:\\xfiles\\2"},
+                          {3, "Programming languages, tools and compilers for all machines!",
+                           "C:\\CONFS\\3"},
+                          {4, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf names", "C:\\CONFS\\4"},
+                          {5, "Cut path", std::string("C:\\A\0B", 6)},
+                          {6, "No path", ""}}),
+         both,
+         header +
+             R"(      0  Caf\xE9 \x1B[2J                           C:\CAF\xC9\\x7F
+      1  ABMNOP                                    C:\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX
+      2  ABCDEFGHIJKL\x5Cxyz                       C:\x5Cxfiles\2
+      3  Programming languages, tools and compilers for all machines!  C:\CONFS\3
+      4  \xC4\xD6\xDC\xE4\xF6\xFC\xDF names        C:\CONFS\4
+      5  Cut path                                  C:\A
+      6  No path
+)" + "record length 548, 7 confs in the conf data file, 7 in the extension file\n",
+         "", 0},
+        {"from_first_to_the_end",
+         five_confs(),
+         {"{data}", "{ext}", "3"},
+         header + five_listed(3, 4) + five_summary,
+         "",
+         0},
+        {"from_first_to_last",
+         five_confs(),
+         {"{data}", "{ext}", "1", "2"},
+         header + five_listed(1, 2) + five_summary,
+         "",
+         0},
+        {"last_past_the_end",
+         five_confs(),
+         {"{data}", "{ext}", "4", "100"},
+         header + five_listed(4, 4) + five_summary,
+         "",
+         0},
+        {"range_past_the_end",
+         five_confs(),
+         {"{data}", "{ext}", "5", "9"},
+         header + five_summary,
+         "",
+         0},
+        {"range_before_a_cut",
+         cut(five_confs(), 2 + 3 * conf_bytes + 100, 5 * ext_bytes),
+         {"{data}", "{ext}", "0", "0"},
+         header + five_listed(0, 0) +
+             "record length 548, 3 confs in the conf data file, 5 in the extension file\n",
+         "vantoris-show: {data} ends inside conf 3's record, after 100 of its first 548 bytes\n",
+         1},
+        {"missing_data_file",
+         five_confs(),
+         {"{dir}/missing", "{ext}"},
+         "",
+         "vantoris-show: cannot open {dir}/missing\n",
+         1},
+        {"missing_extension_file",
+         five_confs(),
+         {"{data}", "{dir}/missing"},
+         "",
+         "vantoris-show: cannot open {dir}/missing\n",
+         1},
+        {"no_argument", five_confs(), {}, "", usage, 2},
+        {"one_argument", five_confs(), {"{data}"}, "", usage, 2},
+        {"five_arguments", five_confs(), {"{data}", "{ext}", "1", "2", "3"}, "", usage, 2},
+        {"number_with_trailing_letters",
+         five_confs(),
+         {"{data}", "{ext}", "12abc"},
+         "",
+         "vantoris-show: 12abc is not a conf number (0 to 2147483647)\n" + usage,
+         2},
+        {"first_after_last",
+         five_confs(),
+         {"{data}", "{ext}", "3", "1"},
+         "",
+         "vantoris-show: first conf 3 comes after last conf 1\n" + usage,
+         2},
+        // Checked before the files are opened.
+        {"usage_before_a_missing_file",
+         five_confs(),
+         {"{dir}/missing", "{ext}", "x"},
+         "",
+         "vantoris-show: x is not a conf number (0 to 2147483647)\n" + usage,
+         2},
+    };
+    return cases;
+}
