@@ -167,8 +167,9 @@ TEST_P(command_line, is_taken_whole_or_refused_as_possibly_cut)
     bool taken = command_line_text(reinterpret_cast<const unsigned char *>(tail.data()),
                                    c.has_line ? c.whole_line.c_str() : nullptr, text, &size);
     ASSERT_EQ(taken, c.taken);
-    if (taken)
+    if (taken) {
         EXPECT_EQ(std::string(text, size), c.arguments);
+    }
 }
 
 TEST(command_line, longer_than_the_buffer_is_refused)
