@@ -92,3 +92,12 @@ testing::AssertionResult same_but_conf(const conf_files &dos, const conf_files &
     return testing::AssertionFailure()
            << "the conf data file differs in " << data << "; the extension file in " << ext;
 }
+
+testing::AssertionResult unchanged(const conf_files &after, const conf_files &before)
+{
+    if (after.data != before.data)
+        return testing::AssertionFailure() << "the conf data file has changed";
+    if (after.ext != before.ext)
+        return testing::AssertionFailure() << "the extension file has changed";
+    return testing::AssertionSuccess();
+}
