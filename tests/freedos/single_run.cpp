@@ -30,12 +30,19 @@ bytes batch_of(const single_run &run)
 
 // The files that the data disk holds, and VANTORIS.COM's output and
 // status from A:.
-bool take_back(const fat_disk &disk, const std::string &dir, single_result *result)
+bool take_back(const fat_disk &disk, const std::string &dir, std::size_t tail_only,
+               single_result *result)
 {
     const std::string back = dir + "/back";
     const std::string a = dir + "/back_a";
     fs::create_directories(back);
     fs::create_directories(a);
+    if (tail_only != 0)
+        return read_tail(disk, dos_data_name, tail_only, &result->files.data, &result->data_size,
+                         &result->failure) &&
+               read_tail(disk, dos_ext_name, tail_only, &result->files.ext, &result->ext_size,
+                         &result->failure) &&
+               take_back(fat_disk{}, dir, 0, result);
     if ((!disk.image.empty() && !get_tree(disk, back, &result->failure)) ||
         !get_tree(fat_disk{dir + "/boot.img", 0}, a, &result->failure))
         return false;
@@ -45,10 +52,11 @@ bool take_back(const fat_disk &disk, const std::string &dir, single_result *resu
     }
     result->out = read_bytes(a + "/OUT.TXT");
     result->status = std::atoi(read_bytes(a + "/STATUS.TXT").c_str());
-    for (auto [name, image] : {std::pair{dos_data_name, &result->files.data},
-                               std::pair{dos_ext_name, &result->files.ext}})
-        if (file_exists(back + "/" + name))
-            *image = read_bytes(back + "/" + name);
+    if (!disk.image.empty())
+        for (auto [name, image] : {std::pair{dos_data_name, &result->files.data},
+                                   std::pair{dos_ext_name, &result->files.ext}})
+            if (file_exists(back + "/" + name))
+                *image = read_bytes(back + "/" + name);
     return true;
 }
 
@@ -91,6 +99,6 @@ single_result run_on_freedos(const std::string &name, const single_run &run, dis
     boot.break_delay_ms = run.break_delay_ms;
     boot.seconds = run.seconds;
     if (boot_freedos(boot, &result.failure))
-        take_back(disk, result.dir, &result);
+        take_back(disk, result.dir, run.tail_only, &result);
     return result;
 }
