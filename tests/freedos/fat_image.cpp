@@ -64,9 +64,9 @@ fat_disk make_floppy(const std::string &image, std::string *failure)
 fat_disk make_hard_disk(const std::string &image, std::uint64_t size_mib, int fat_bits,
                         int cluster_kib, std::string *failure)
 {
-    fat_disk disk{image, 1024 * 1024};
+    fat_disk disk{image, std::uint64_t{1} << 20};
     write_bytes(image, "");
-    fs::resize_file(image, size_mib * 1024 * 1024);
+    fs::resize_file(image, size_mib << 20);
     std::vector<std::string> args = {"-F", std::to_string(fat_bits), "--offset", "2048"};
     if (cluster_kib != 0)
         args.insert(args.end(), {"-s", std::to_string(cluster_kib * 2)});
@@ -110,7 +110,7 @@ bool read_tail(const fat_disk &disk, const std::string &dos_path, std::size_t co
 {
     // The names are the test's own: nothing in them needs quoting.
     std::string command_line = "mcopy -n -i '" + mtools_drive(disk) + "' '::" + dos_path + "' -";
-    FILE *pipe = popen(command_line.c_str(), "r");
+    FILE *pipe = popen(command_line.c_str(), "r"); // NOLINT(cert-env33-c): the test's own names
     if (pipe == nullptr) {
         *failure = "cannot run " + command_line;
         return false;

@@ -59,7 +59,7 @@ bool leave_old_data(const fat_disk &disk, const std::string &dir, std::string *f
 {
     const std::string old = dir + "/old";
     std::filesystem::create_directories(old);
-    write_bytes(old + "/OLD.BIN", bytes(8 * 1024 * 1024, 'Z'));
+    write_bytes(old + "/OLD.BIN", bytes(std::size_t{8} << 20, 'Z'));
     return put_tree(disk, old, failure) && delete_file(disk, "OLD.BIN", failure);
 }
 
@@ -118,7 +118,7 @@ TEST(freedos_far, last_conf_within_4_gib_on_fat32)
 {
     single_run run;
     run.fat_bits = 32;
-    run.disk_mib = 7 * 1024;
+    run.disk_mib = 7168; // 7 GiB
     run.cluster_kib = 32;
     run.files = {conf_data_image(548, 3), ext_image(2)};
     set_template_path(&run.files.data, 1, "C:\\CONFS\\1");
