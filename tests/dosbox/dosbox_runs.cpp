@@ -35,6 +35,7 @@ struct dos_case {
     std::string list_file = list_name;
     unsigned missing = 0;        // the files not laid out: 1 data, 2 ext, 4 list
     std::uint64_t data_size = 0; // when larger, the data file grown to it (a sparse gap)
+    std::uint64_t ext_size = 0;  // and the extension file
     bool list_read_only = false;
     std::string directory;  // a folder laid out beside the files, when named
     bytes dos_out;          // when set: what DOSBox alone gives, files left unchanged
@@ -63,13 +64,15 @@ dos_case case_of(const std::string &name, const run_input &input)
 // The records at the far end of the 32-bit positions. DOSBox seeks with
 // a signed 32-bit position, so beyond 2 GiB it reaches only the end of
 // the file: the data file is made to end where the far conf's record
-// starts.
+// starts, and the extension file too, as DOS would fill a gap with
+// gigabytes of zeros.
 dos_case far_conf(const std::string &name, std::uint16_t record_length, std::int64_t conf)
 {
     conf_files files{conf_data_image(record_length, 3), ext_image(2)};
     set_template_path(&files.data, 1, "C:\\CONFS\\1");
     dos_case c = case_of(name, {files, "EDGE OF THE RANGE\r\n", "1", std::to_string(conf)});
     c.data_size = 2 + static_cast<std::uint64_t>(conf) * record_length;
+    c.ext_size = static_cast<std::uint64_t>(conf) * 256;
     c.shows = "\n" + std::to_string(conf) + " ";
     return c;
 }
@@ -145,6 +148,11 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
     read_only.list_read_only = true;
     read_only.shows = "Unable to open conflist";
     cases->push_back(read_only);
+    // NUL reads as empty: DOS says each read of it filled the buffer.
+    dos_case nul_list = case_of("list_on_nul", {ten, "", "5", "12"});
+    nul_list.list_file = "NUL"; // an empty file of that name for the native tool
+    nul_list.args[2] = nul_list.list_file;
+    cases->push_back(nul_list);
     dos_case directory = case_of("directory_as_data_file", {ten, "A\r\n", "5", "12"});
     directory.directory = "confs";
     directory.args[0] = directory.directory;
@@ -247,8 +255,11 @@ void lay_out(const dos_case &c, const std::string &dir)
         if (c.data_size > c.files.data.size())
             fs::resize_file(dir + "/" + data_name, c.data_size);
     }
-    if ((c.missing & 2) == 0)
+    if ((c.missing & 2) == 0) {
         write_bytes(dir + "/" + ext_name, c.files.ext);
+        if (c.ext_size > c.files.ext.size())
+            fs::resize_file(dir + "/" + ext_name, c.ext_size);
+    }
     if ((c.missing & 4) == 0)
         write_bytes(dir + "/" + c.list_file, c.list);
     if (!c.directory.empty())
@@ -433,8 +444,9 @@ TEST_P(dosbox_run, leaves_what_the_native_tool_leaves)
 
     if (!c.dos_out.empty()) {
         EXPECT_EQ(printed, c.dos_out);
-        if (c.run_by.empty()) // loadfix ends with its own status, not the tool's
+        if (c.run_by.empty()) { // loadfix ends with its own status, not the tool's
             EXPECT_EQ(dos_status(dos), 1);
+        }
         EXPECT_TRUE(holds(dos + "/" + data_name, c.files.data));
         EXPECT_TRUE(holds(dos + "/" + ext_name, c.files.ext));
         return;
