@@ -1,0 +1,123 @@
+#include "freedos/fat_image.hpp"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+#include "support/dos_reference.hpp"
+#include "support/launch.hpp"
+#include "support/scratch.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// mtools' name of the disk: IMAGE, or IMAGE@@OFFSET for a partition.
+std::string mtools_drive(const fat_disk &disk)
+{
+    return disk.offset == 0 ? disk.image : disk.image + "@@" + std::to_string(disk.offset);
+}
+
+// Runs program in the image's folder; on failure says what failed.
+bool command(const std::string &program, const std::vector<std::string> &args,
+             const std::string &image, std::string *failure)
+{
+    std::string dir = fs::path(image).parent_path().string();
+    if (run_in(program, args, dir) == 0)
+        return true;
+    *failure = program + " failed on " + image + ": " + read_bytes(dir + "/program.err");
+    return false;
+}
+
+// sfdisk reads the partition table from its standard input.
+bool partition(const std::string &image, const char *type, std::string *failure)
+{
+    std::string dir = fs::path(image).parent_path().string();
+    write_bytes(dir + "/table.sfdisk", std::string("start=2048, type=") + type + "\n");
+    launch_options options;
+    options.tool = "sfdisk";
+    options.args = {"-q", image};
+    options.out_path = dir + "/program.out";
+    options.err_path = dir + "/program.err";
+    options.in_fd = open((dir + "/table.sfdisk").c_str(), O_RDONLY);
+    int status = exit_status_of(launch_and_wait(options));
+    close(options.in_fd);
+    if (status == 0)
+        return true;
+    *failure = "sfdisk failed on " + image + ": " + read_bytes(dir + "/program.err");
+    return false;
+}
+
+} // namespace
+
+fat_disk make_floppy(const std::string &image, std::string *failure)
+{
+    fat_disk disk{image, 0};
+    if (!command("mformat", {"-C", "-f", "1440", "-i", image, "::"}, image, failure))
+        disk.image.clear();
+    return disk;
+}
+
+fat_disk make_hard_disk(const std::string &image, std::uint64_t size_mib, int fat_bits,
+                        int cluster_kib, std::string *failure)
+{
+    fat_disk disk{image, 1024 * 1024};
+    write_bytes(image, "");
+    fs::resize_file(image, size_mib * 1024 * 1024);
+    std::vector<std::string> args = {"-F", std::to_string(fat_bits), "--offset", "2048"};
+    if (cluster_kib != 0)
+        args.insert(args.end(), {"-s", std::to_string(cluster_kib * 2)});
+    args.push_back(image);
+    if (!partition(image, fat_bits == 16 ? "0e" : "0c", failure) ||
+        !command("mkfs.fat", args, image, failure))
+        disk.image.clear();
+    return disk;
+}
+
+bool put_tree(const fat_disk &disk, const std::string &host_dir, std::string *failure)
+{
+    std::vector<std::string> args = {"-s", "-o", "-i", mtools_drive(disk)};
+    for (const fs::directory_entry &entry : fs::directory_iterator(host_dir))
+        args.push_back(entry.path().string());
+    if (args.size() == 4)
+        return true;
+    args.push_back("::");
+    return command("mcopy", args, disk.image, failure);
+}
+
+bool get_tree(const fat_disk &disk, const std::string &host_dir, std::string *failure)
+{
+    return command("mcopy", {"-s", "-n", "-i", mtools_drive(disk), "::*", host_dir}, disk.image,
+                   failure);
+}
+
+bool set_read_only(const fat_disk &disk, const std::string &dos_path, std::string *failure)
+{
+    return command("mattrib", {"-i", mtools_drive(disk), "+r", "::" + dos_path}, disk.image,
+                   failure);
+}
+
+bool delete_file(const fat_disk &disk, const std::string &dos_path, std::string *failure)
+{
+    return command("mdel", {"-i", mtools_drive(disk), "::" + dos_path}, disk.image, failure);
+}
+
+bool free_bytes(const fat_disk &disk, std::uint64_t *free, std::string *failure)
+{
+    if (!command("mdir", {"-i", mtools_drive(disk), "::"}, disk.image, failure))
+        return false;
+    // The last line: "   N bytes free", N grouped by spaces.
+    std::string out = read_bytes(fs::path(disk.image).parent_path().string() + "/program.out");
+    std::size_t end = out.rfind(" bytes free");
+    if (end == std::string::npos)
+        return false;
+    std::size_t start = out.rfind('\n', end);
+    std::string digits;
+    for (std::size_t i = start + 1; i < end; i++)
+        if (out[i] >= '0' && out[i] <= '9')
+            digits += out[i];
+    *free = std::strtoull(digits.c_str(), nullptr, 10);
+    return !digits.empty();
+}

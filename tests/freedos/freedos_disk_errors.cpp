@@ -1,0 +1,88 @@
+// A disk that fails part way under a real DOS kernel, which keeps
+// writes in its buffers and reports the disk's error at a later call:
+// the run must end with the failing file's message and ERRORLEVEL 1,
+// every conf printed before the failing one must stand in both files,
+// and nothing else may differ from the native tool's files.
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "freedos/fat_image.hpp"
+#include "freedos/single_run.hpp"
+#include "freedos/standing_confs.hpp"
+#include "support/dos_cases.hpp"
+#include "support/run_cases.hpp"
+
+namespace {
+
+const int name_count = 200;
+
+single_run two_hundred_names()
+{
+    single_run run;
+    run.files = ten_confs();
+    run.list = numbered_names(name_count);
+    run.args = {dos_data_name, dos_ext_name, dos_list_name, "5", "10"};
+    return run;
+}
+
+// The run stopped at the conf it printed last, with "Unable to write"
+// and the name of either file (the one that failed): those before it
+// stand, as the native tool makes them.
+void expect_stopped_at_last_conf(const single_run &run, const single_result &result)
+{
+    ASSERT_EQ(result.failure, "");
+    printed_run printed = parse_output(result.out);
+    EXPECT_TRUE(printed.banner) << result.out;
+    EXPECT_TRUE(printed.message == std::string("Unable to write ") + dos_data_name ||
+                printed.message == std::string("Unable to write ") + dos_ext_name)
+        << result.out;
+    EXPECT_EQ(result.status, 1);
+    ASSERT_FALSE(printed.numbers.empty()) << result.out;
+    const int standing = static_cast<int>(printed.numbers.size()) - 1;
+    for (int i = 0; i <= standing; i++)
+        EXPECT_EQ(printed.numbers[static_cast<std::size_t>(i)], 10 + i);
+    conf_files native = native_after(run.files, run.list, standing, "5", "10");
+    EXPECT_TRUE(same_but_conf(result.files, native, printed.numbers.back()));
+}
+
+TEST(freedos_disk_error, write_protected_floppy_stops_at_the_first_conf)
+{
+    single_run run = two_hundred_names();
+    run.read_only = true;
+    single_result result = run_on_freedos("write_protected", run);
+    expect_stopped_at_last_conf(run, result);
+    EXPECT_EQ(parse_output(result.out).numbers.size(), 1u) << "no conf stands on it";
+}
+
+// Fills all but 20 KiB of the floppy: some 25 of the 200 confs fit.
+bool fill_but_20_kib(const fat_disk &disk, const std::string &dir, std::string *failure)
+{
+    std::uint64_t free = 0;
+    if (!free_bytes(disk, &free, failure))
+        return false;
+    const std::string filler = dir + "/filler";
+    std::filesystem::create_directories(filler);
+    write_bytes(filler + "/FILLER.BIN", bytes(free - 20 * 1024 - 16 * 1024, 'F'));
+    return put_tree(disk, filler, failure);
+}
+
+TEST(freedos_disk_error, full_floppy_stops_at_the_conf_that_does_not_fit)
+{
+    single_run run = two_hundred_names();
+    single_result result = run_on_freedos("full_floppy", run, fill_but_20_kib);
+    expect_stopped_at_last_conf(run, result);
+    EXPECT_GT(parse_output(result.out).numbers.size(), 1u) << "some confs fit";
+}
+
+TEST(freedos_disk_error, drive_without_a_floppy_is_not_opened)
+{
+    single_run run = two_hundred_names();
+    run.no_disk = true;
+    run.args = {"B:\\cnames.@@@", "B:\\cnames.add", "B:\\conflist", "5", "10"};
+    single_result result = run_on_freedos("no_floppy", run);
+    ASSERT_EQ(result.failure, "");
+    EXPECT_EQ(result.out, "VANTORIS 1.01\r\nUnable to open B:\\cnames.@@@");
+    EXPECT_EQ(result.status, 1);
+}
+
+} // namespace

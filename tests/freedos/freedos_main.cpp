@@ -1,0 +1,45 @@
+// The FreeDOS runs: VANTORIS.COM under FreeDOS, booted in qemu, against
+// the native tool. --native=, --example=, --com= and --boot= name the
+// native tool, the example's generator, VANTORIS.COM and the FreeDOS
+// boot floppy (never written: each session boots a copy).
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "freedos/freedos_boot.hpp"
+#include "freedos/freedos_paths.hpp"
+
+freedos_paths paths;
+
+std::string session_folder(const std::string &name)
+{
+    std::string dir = paths.work + "/" + name;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+int main(int argc, char **argv)
+{
+    std::string com;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        for (auto [flag, value] : {std::pair{"--native=", &paths.native_tool},
+                                   {"--example=", &paths.example_tool},
+                                   {"--com=", &com},
+                                   {"--boot=", &freedos_boot_image}})
+            if (arg.rfind(flag, 0) == 0)
+                *value = arg.substr(std::strlen(flag));
+    }
+    testing::InitGoogleTest(&argc, argv);
+    if (file_exists(com))
+        paths.com = read_bytes(com);
+    paths.work = make_scratch_dir();
+    // The native tool runs as an ordinary user in folders of this one.
+    std::filesystem::permissions(paths.work, std::filesystem::perms::all);
+    // mtools on a partition of a disk image takes it as it is.
+    setenv("MTOOLS_SKIP_CHECK", "1", 1);
+    int status = RUN_ALL_TESTS();
+    remove_tree(paths.work);
+    return status;
+}

@@ -1,0 +1,20 @@
+// What every FreeDOS run is given by the runner's command line.
+#ifndef VANTORIS_TESTS_FREEDOS_PATHS_HPP
+#define VANTORIS_TESTS_FREEDOS_PATHS_HPP
+#include <string>
+
+#include "support/scratch.hpp"
+
+struct freedos_paths {
+    std::string native_tool;  // the native build's tool, the reference
+    std::string example_tool; // the example files' generator
+    bytes com;                // VANTORIS.COM
+    std::string work;         // made afresh, removed at the end
+};
+
+extern freedos_paths paths;
+
+// A new folder of the work folder, for one session.
+std::string session_folder(const std::string &name);
+
+#endif

@@ -1,0 +1,24 @@
+# The FreeDOS runs of the dos preset, each group a test of its own so
+# that they run side by side. The boot floppy is test data beside the
+# project (the CI clone sits beside shared/, as /work/main does); a
+# missing floppy or emulator fails these tests, it does not skip them.
+set(VANTORIS_FREEDOS_IMAGE "${PROJECT_SOURCE_DIR}/../shared/freedos/boot.img" CACHE FILEPATH
+  "The FreeDOS boot floppy that the FreeDOS runs boot copies of")
+
+if(BUILD_TESTING)
+  set(freedos_runs ${CMAKE_BINARY_DIR}/native/tests/freedos/vantoris_freedos_runs
+    --native=${CMAKE_BINARY_DIR}/native/vantoris
+    --example=${CMAKE_BINARY_DIR}/native/vantoris_example
+    --com=$<TARGET_FILE:vantoris>
+    --boot=${VANTORIS_FREEDOS_IMAGE})
+  # NAME FILTER SECONDS
+  function(freedos_test name filter seconds)
+    add_test(NAME freedos.${name} COMMAND ${freedos_runs} --gtest_filter=${filter})
+    set_tests_properties(freedos.${name} PROPERTIES TIMEOUT ${seconds})
+  endfunction()
+  freedos_test(tables "freedos/freedos_table.*" 300)
+  freedos_test(disk_errors "freedos_disk_error.*" 300)
+  freedos_test(runs "freedos_run.*" 300)
+  freedos_test(far "freedos_far.*" 300)
+  freedos_test(start_up "freedos/freedos_dos_version.*:freedos_start_up.*" 300)
+endif()

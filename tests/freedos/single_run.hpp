@@ -1,0 +1,48 @@
+// One run of VANTORIS.COM under FreeDOS, in a boot of its own: the
+// files in the root of a data disk, the output and the ERRORLEVEL
+// kept on A:, so that a write-protected or full data disk cannot
+// lose them.
+#ifndef VANTORIS_TESTS_SINGLE_RUN_HPP
+#define VANTORIS_TESTS_SINGLE_RUN_HPP
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "freedos/fat_image.hpp"
+#include "support/conf_model.hpp"
+#include "support/scratch.hpp"
+
+struct single_run {
+    int fat_bits = 12; // 12: the floppy B:; 16 or 32: the hard disk C:
+    std::uint64_t disk_mib = 64;
+    int cluster_kib = 0;
+    bool read_only = false; // the floppy write-protected
+    bool no_disk = false;   // drive B: with no floppy in it
+    conf_files files;       // as cnames.@@@ and cnames.add, with the list as conflist
+    bytes list;
+    std::vector<std::string> args; // VANTORIS.COM's arguments
+    bytes before;                  // batch lines before the run, on the data drive
+    std::vector<std::pair<std::string, bytes>> programs; // more programs for A:
+    bool ctrl_c = false; // typed break_delay_ms after the run starts
+    int break_delay_ms = 0;
+    int seconds = 60;
+};
+
+struct single_result {
+    std::string failure; // empty when the boot ran to its end
+    bytes out;           // what VANTORIS.COM printed
+    int status = -1;     // its ERRORLEVEL
+    conf_files files;    // the data disk's files afterwards
+    std::string dir;     // the session's folder
+};
+
+// Lays out, boots and takes back; before_boot, when set, may change
+// the data disk first (fill it, leave old data in its free clusters).
+using disk_step = bool (*)(const fat_disk &disk, const std::string &dir, std::string *failure);
+single_result run_on_freedos(const std::string &name, const single_run &run,
+                             disk_step before_boot = nullptr);
+
+// The drive letter of the run's data disk.
+std::string data_drive(const single_run &run);
+
+#endif
