@@ -111,8 +111,11 @@ bool fill_gap(int handle, std::uint64_t position, std::uint64_t end)
     if (!host_seek(handle, position) || !host_seek(handle, end))
         return false;
     for (std::uint64_t at = end; at < position;) {
+        // Whole blocks at block boundaries, which DOS writes straight
+        // to the disk rather than a sector at a time through its buffers.
         std::uint64_t left = position - at;
-        auto size = static_cast<std::uint16_t>(left < zeros_size ? left : zeros_size);
+        std::uint64_t block = zeros_size - at % zeros_size;
+        auto size = static_cast<std::uint16_t>(left < block ? left : block);
         if (!dos_write(static_cast<std::uint16_t>(handle), zeros, size)) {
             cut_at(handle, end);
             return false;
