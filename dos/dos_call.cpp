@@ -12,7 +12,7 @@ bool dos_call(dos_registers *registers)
                  "popl %%ebp\n\tpopl %%edi\n\tpopl %%esi"
                  : "+a"(registers->ax), "+b"(registers->bx), "+c"(registers->cx),
                    "+d"(registers->dx), "=@ccc"(failed)
-                 :
+                 : "S"(std::uint32_t{registers->si}), "D"(std::uint32_t{registers->di})
                  : "memory");
     return !failed;
 }

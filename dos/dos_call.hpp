@@ -1,6 +1,6 @@
-// The one gate to DOS: int 21h with the four registers the tool's calls
-// use. A .COM program has one segment, so DS is the program's own and a
-// pointer's offset is its whole address.
+// The one gate to DOS: int 21h with the registers the tool's calls use.
+// A .COM program has one segment, so DS and ES are the program's own and
+// a pointer's offset is its whole address.
 #ifndef VANTORIS_DOS_DOS_CALL_HPP
 #define VANTORIS_DOS_DOS_CALL_HPP
 
@@ -11,6 +11,8 @@ struct dos_registers {
     std::uint16_t bx;
     std::uint16_t cx;
     std::uint16_t dx;
+    std::uint16_t si = 0; // DS:SI and ES:DI, given to DOS but not taken back
+    std::uint16_t di = 0;
 };
 
 // Calls int 21h with the registers and leaves DOS's results in them;

@@ -1,6 +1,6 @@
 // DOS file access through int 21h handles. DOS positions are 32 bits
 // (CX:DX), as both file formats address; every record is one write
-// right after its own seek.
+// right after its own seek, and is committed at once.
 #include "conffiles/file_calls.hpp"
 
 #include "dos/dos_call.hpp"
@@ -9,6 +9,38 @@ namespace {
 
 // DOS moves at most 64 KiB less one byte in a call.
 constexpr std::size_t transfer_max = 0xFFFF;
+
+// What a gap before a record is filled from: DOS hands out the clusters
+// that a file grows by as they are, holding whatever a deleted file
+// left there, where every other host reads a gap as zeros.
+constexpr std::size_t zeros_size = 0x8000;
+unsigned char zeros[zeros_size];
+
+// AX=4400h: the handle's device information; bit 7 of DX is set for a
+// device (console, printer, NUL), clear for a file.
+constexpr std::uint16_t is_device = 0x80;
+constexpr std::uint16_t is_null_device = 0x04;
+
+bool device_info(int handle, std::uint16_t *info)
+{
+    dos_registers call = {0x4400, static_cast<std::uint16_t>(handle), 0, 0};
+
+    if (!dos_call(&call))
+        return false;
+    *info = call.dx;
+    return true;
+}
+
+// AX=4202h: to the end, CX:DX = 0; DOS answers with the end in DX:AX.
+bool end_of(int handle, std::uint64_t *end)
+{
+    dos_registers call = {0x4202, static_cast<std::uint16_t>(handle), 0, 0};
+
+    if (!dos_call(&call))
+        return false;
+    *end = (std::uint32_t{call.dx} << 16) | call.ax;
+    return true;
+}
 
 bool host_open_existing(const char *path, int *handle)
 {
@@ -47,6 +79,12 @@ bool host_seek(int handle, std::uint64_t position)
 
 long long host_read(int handle, void *buffer, std::size_t size)
 {
+    // NUL reads as empty, as on other hosts; DOS itself says every read
+    // of it filled the buffer, so a list on NUL would never end.
+    std::uint16_t info = 0;
+    if (device_info(handle, &info) &&
+        (info & (is_device | is_null_device)) == (is_device | is_null_device))
+        return 0;
     // A shorter read is allowed.
     std::size_t count = size > transfer_max ? transfer_max : size;
     dos_registers call = {0x3F00, static_cast<std::uint16_t>(handle),
@@ -57,15 +95,63 @@ long long host_read(int handle, void *buffer, std::size_t size)
     return call.ax;
 }
 
+// DOS's truncation: a write of no bytes cuts the file at its position.
+void cut_at(int handle, std::uint64_t end)
+{
+    if (host_seek(handle, end))
+        dos_write(static_cast<std::uint16_t>(handle), zeros, 0);
+}
+
+// Zeros from the end of the file up to position, so that no gap holds
+// old disk data; bytes inside the file are never written. A position
+// DOS cannot reach is refused first, and a fill that fails is cut off
+// again, so that a failed write leaves no gap behind.
+bool fill_gap(int handle, std::uint64_t position, std::uint64_t end)
+{
+    if (!host_seek(handle, position) || !host_seek(handle, end))
+        return false;
+    for (std::uint64_t at = end; at < position;) {
+        // Whole blocks at block boundaries, which DOS writes straight
+        // to the disk rather than a sector at a time through its buffers.
+        std::uint64_t left = position - at;
+        std::uint64_t block = zeros_size - at % zeros_size;
+        auto size = static_cast<std::uint16_t>(left < block ? left : block);
+        if (!dos_write(static_cast<std::uint16_t>(handle), zeros, size)) {
+            cut_at(handle, end);
+            return false;
+        }
+        at += size;
+    }
+    return true;
+}
+
+// AH=68h: DOS writes out what it holds of the file, so that a disk's
+// error (a write-protected floppy, a full disk) is reported with the
+// conf whose record met it, not at a later write or the close.
+bool commit(int handle)
+{
+    dos_registers call = {0x6800, static_cast<std::uint16_t>(handle), 0, 0};
+
+    return dos_call(&call);
+}
+
 bool host_write_at(int handle, std::uint64_t position, const void *data, std::size_t size)
 {
+    std::uint64_t end = 0;
+
     // A write of no bytes would cut the file at the position: DOS's
     // truncation call. There is then nothing to write.
     if (size == 0)
         return true;
-    if (size > transfer_max || !host_seek(handle, position))
+    if (size > transfer_max || position > UINT32_MAX || !end_of(handle, &end))
         return false;
-    return dos_write(static_cast<std::uint16_t>(handle), data, static_cast<std::uint16_t>(size));
+    if (end < position ? !fill_gap(handle, position, end) : !host_seek(handle, position))
+        return false;
+    bool written =
+        dos_write(static_cast<std::uint16_t>(handle), data, static_cast<std::uint16_t>(size));
+    if (!written && end < position)
+        cut_at(handle, end);
+    return written && commit(handle);
 }
 
 bool host_close(int handle)
@@ -86,12 +172,10 @@ bool host_open_read_only(const char *path, int *handle)
     return true;
 }
 
-// AX=42xxh with CX:DX = 0: from the start (00h), the current position
-// (01h) or the end (02h); DOS answers with the position in DX:AX.
-bool move_by_nothing(int handle, std::uint16_t from, std::uint32_t *position)
+// AX=4201h with CX:DX = 0: DOS answers with the current position in DX:AX.
+bool position_of(int handle, std::uint64_t *position)
 {
-    dos_registers call = {static_cast<std::uint16_t>(0x4200 | from),
-                          static_cast<std::uint16_t>(handle), 0, 0};
+    dos_registers call = {0x4201, static_cast<std::uint16_t>(handle), 0, 0};
 
     if (!dos_call(&call))
         return false;
@@ -103,25 +187,35 @@ bool move_by_nothing(int handle, std::uint16_t from, std::uint32_t *position)
 // back: the size leaves the next read where it was, as on other hosts.
 bool host_size(int handle, std::uint64_t *size)
 {
-    // AX=4400h: bit 7 of DX is set for a device, which has no size.
-    dos_registers info = {0x4400, static_cast<std::uint16_t>(handle), 0, 0};
-    std::uint32_t here;
-    std::uint32_t end;
+    std::uint16_t info = 0;
+    std::uint64_t here;
 
-    if (!dos_call(&info) || (info.dx & 0x80) != 0)
+    // A device has no size.
+    if (!device_info(handle, &info) || (info & is_device) != 0)
         return false;
-    if (!move_by_nothing(handle, 1, &here) || !move_by_nothing(handle, 2, &end) ||
-        !host_seek(handle, here))
-        return false;
-    *size = end;
-    return true;
+    return position_of(handle, &here) && end_of(handle, size) && host_seek(handle, here);
 }
 
-// Placeholder until the canonical names (AH=60h) are compared: two
-// handles are taken to be two files.
-bool host_same(const char *, int, const char *, int, bool *same)
+// AH=60h: the canonical name of a path (drive, the whole directory, the
+// name in upper case), which is one text however the file was named.
+bool canonical_name(const char *path, char name[128])
 {
-    *same = false;
+    dos_registers call = {0x6000, 0, 0, 0, near_offset(path), near_offset(name)};
+
+    return dos_call(&call);
+}
+
+bool host_same(const char *path_a, int, const char *path_b, int, bool *same)
+{
+    char name_a[128] = {};
+    char name_b[128] = {};
+
+    if (!canonical_name(path_a, name_a) || !canonical_name(path_b, name_b))
+        return false;
+    std::size_t i = 0;
+    while (name_a[i] == name_b[i] && name_a[i] != '\0')
+        i++;
+    *same = name_a[i] == name_b[i];
     return true;
 }
 

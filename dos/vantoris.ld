@@ -10,6 +10,7 @@ ENTRY(dos_entry)
 /* The program segment prefix, in front of the image. */
 memory_end_segment = 0x02;
 environment_segment = 0x2C;
+job_file_table = 0x18;
 command_tail = 0x80;
 
 /* The C library's names for dos/runtime.cpp, and libgcc's 64-bit

@@ -1,5 +1,6 @@
 #include "freedos/fat_image.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -63,9 +64,9 @@ fat_disk make_floppy(const std::string &image, std::string *failure)
 fat_disk make_hard_disk(const std::string &image, std::uint64_t size_mib, int fat_bits,
                         int cluster_kib, std::string *failure)
 {
-    fat_disk disk{image, 1024 * 1024};
+    fat_disk disk{image, std::uint64_t{1} << 20};
     write_bytes(image, "");
-    fs::resize_file(image, size_mib * 1024 * 1024);
+    fs::resize_file(image, size_mib << 20);
     std::vector<std::string> args = {"-F", std::to_string(fat_bits), "--offset", "2048"};
     if (cluster_kib != 0)
         args.insert(args.end(), {"-s", std::to_string(cluster_kib * 2)});
@@ -102,6 +103,32 @@ bool set_read_only(const fat_disk &disk, const std::string &dos_path, std::strin
 bool delete_file(const fat_disk &disk, const std::string &dos_path, std::string *failure)
 {
     return command("mdel", {"-i", mtools_drive(disk), "::" + dos_path}, disk.image, failure);
+}
+
+bool read_tail(const fat_disk &disk, const std::string &dos_path, std::size_t count,
+               std::string *tail, std::uint64_t *size, std::string *failure)
+{
+    // The names are the test's own: nothing in them needs quoting.
+    std::string command_line = "mcopy -n -i '" + mtools_drive(disk) + "' '::" + dos_path + "' -";
+    FILE *pipe = popen(command_line.c_str(), "r"); // NOLINT(cert-env33-c): the test's own names
+    if (pipe == nullptr) {
+        *failure = "cannot run " + command_line;
+        return false;
+    }
+    static char block[1 << 16];
+    *size = 0;
+    tail->clear();
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, pipe)) > 0;) {
+        *size += got;
+        tail->append(block, got);
+        if (tail->size() > count)
+            tail->erase(0, tail->size() - count);
+    }
+    if (pclose(pipe) != 0) {
+        *failure = command_line + " failed";
+        return false;
+    }
+    return true;
 }
 
 bool free_bytes(const fat_disk &disk, std::uint64_t *free, std::string *failure)

@@ -31,6 +31,11 @@ bool set_read_only(const fat_disk &disk, const std::string &dos_path, std::strin
 // Deletes a file of the disk (a DOS path): its clusters keep their data.
 bool delete_file(const fat_disk &disk, const std::string &dos_path, std::string *failure);
 
+// The last count bytes of a file of the disk (a DOS path) and its size,
+// read through mtools without a copy of the whole file on the host.
+bool read_tail(const fat_disk &disk, const std::string &dos_path, std::size_t count,
+               std::string *tail, std::uint64_t *size, std::string *failure);
+
 // The disk's free bytes, as DOS counts them; false when unknown.
 bool free_bytes(const fat_disk &disk, std::uint64_t *free, std::string *failure);
 

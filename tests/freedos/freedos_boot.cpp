@@ -59,10 +59,13 @@ bool prepare_boot_copy(const freedos_session &s, std::string *failure)
     fs::permissions(s.work + "/boot.img", fs::perms::owner_write, fs::perm_options::add);
     const std::string files = s.work + "/a";
     fs::create_directories(files);
-    write_bytes(files + "/AUTOEXEC.BAT", "@echo off\r\n" + s.autoexec + "A:\\EXIT.COM\r\n");
+    bytes batch = "@echo off\r\n";
+    batch += s.autoexec;
+    batch += "A:\\EXIT.COM\r\n";
+    write_bytes(files + "/AUTOEXEC.BAT", batch);
     write_bytes(files + "/EXIT.COM", bytes(exit_program, sizeof exit_program - 1));
     for (const auto &[name, content] : s.programs)
-        write_bytes(files + "/" + name, content);
+        write_bytes((fs::path(files) / name).string(), content);
     return put_tree(fat_disk{s.work + "/boot.img", 0}, files, failure);
 }
 

@@ -54,22 +54,23 @@ TEST(freedos_disk_error, write_protected_floppy_stops_at_the_first_conf)
     EXPECT_EQ(parse_output(result.out).numbers.size(), 1u) << "no conf stands on it";
 }
 
-// Fills all but 20 KiB of the floppy: some 25 of the 200 confs fit.
-bool fill_but_20_kib(const fat_disk &disk, const std::string &dir, std::string *failure)
+// Leaves 36 KiB of the floppy free: some 16 for the case's own files,
+// and room for about 25 of the 200 new confs.
+bool fill_but_36_kib(const fat_disk &disk, const std::string &dir, std::string *failure)
 {
     std::uint64_t free = 0;
     if (!free_bytes(disk, &free, failure))
         return false;
     const std::string filler = dir + "/filler";
     std::filesystem::create_directories(filler);
-    write_bytes(filler + "/FILLER.BIN", bytes(free - 20 * 1024 - 16 * 1024, 'F'));
+    write_bytes(filler + "/FILLER.BIN", bytes(free - std::uint64_t{36} * 1024, 'F'));
     return put_tree(disk, filler, failure);
 }
 
 TEST(freedos_disk_error, full_floppy_stops_at_the_conf_that_does_not_fit)
 {
     single_run run = two_hundred_names();
-    single_result result = run_on_freedos("full_floppy", run, fill_but_20_kib);
+    single_result result = run_on_freedos("full_floppy", run, fill_but_36_kib);
     expect_stopped_at_last_conf(run, result);
     EXPECT_GT(parse_output(result.out).numbers.size(), 1u) << "some confs fit";
 }

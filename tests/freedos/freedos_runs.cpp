@@ -45,7 +45,7 @@ TEST(freedos_run, ctrl_c_ends_after_a_whole_conf_and_says_which_stand)
     single_run run = names_on_fat16(20000);
     run.before = "break on\r\n";
     run.ctrl_c = true;
-    run.break_delay_ms = 1500;
+    run.break_delay_ms = 3000; // some hundreds of confs in, on a loaded machine too
     single_result result = run_on_freedos("ctrl_c", run);
     int printed = 0;
     expect_as_native_for_printed(run, result, &printed);

@@ -32,6 +32,11 @@ struct version_case {
     bool runs;
 };
 
+std::ostream &operator<<(std::ostream &out, const version_case &c)
+{
+    return out << "DOS " << c.version;
+}
+
 class freedos_dos_version : public testing::TestWithParam<version_case> {};
 
 TEST_P(freedos_dos_version, needs_3_30)
@@ -50,8 +55,7 @@ TEST_P(freedos_dos_version, needs_3_30)
     }
     EXPECT_EQ(result.out, "VANTORIS needs DOS 3.30 or later");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.files.data, run.files.data);
-    EXPECT_EQ(result.files.ext, run.files.ext);
+    EXPECT_TRUE(unchanged(result.files, run.files));
 }
 
 INSTANTIATE_TEST_SUITE_P(freedos, freedos_dos_version,
@@ -75,8 +79,7 @@ TEST(freedos_start_up, less_than_64_kib_of_memory)
     ASSERT_EQ(result.failure, "");
     EXPECT_EQ(result.out, "VANTORIS needs 64 KiB of free memory");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.files.data, run.files.data);
-    EXPECT_EQ(result.files.ext, run.files.ext);
+    EXPECT_TRUE(unchanged(result.files, run.files));
 }
 
 } // namespace

@@ -30,6 +30,8 @@ const char *skipped_because(const dos_case &c)
     // runs nothing, ERRORLEVEL 0; nor does it set CMDLINE.
     if (c.long_line)
         return "FreeDOS's shell runs no command line whose tail would fill 126 characters";
+    if (c.list_file == "NUL") // the native tool's empty file of that name
+        return "mtools puts no file named NUL on a FAT disk";
     if (c.dosbox_only)
         return "it is set up by DOSBox's own commands; FreeDOS has its own runs of the start-up";
     return nullptr;

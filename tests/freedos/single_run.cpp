@@ -28,27 +28,42 @@ bytes batch_of(const single_run &run)
            " > A:\\OUT.TXT\r\necho %ERRORLEVEL% > A:\\STATUS.TXT\r\n";
 }
 
-// The files that the data disk holds, and VANTORIS.COM's output and
-// status from A:.
-bool take_back(const fat_disk &disk, const std::string &dir, single_result *result)
+// VANTORIS.COM's output and status, from A:.
+bool take_output(const std::string &dir, single_result *result)
 {
-    const std::string back = dir + "/back";
     const std::string a = dir + "/back_a";
-    fs::create_directories(back);
     fs::create_directories(a);
-    if ((!disk.image.empty() && !get_tree(disk, back, &result->failure)) ||
-        !get_tree(fat_disk{dir + "/boot.img", 0}, a, &result->failure))
+    if (!get_tree(fat_disk{dir + "/boot.img", 0}, a, &result->failure))
         return false;
     if (!file_exists(a + "/OUT.TXT") || !file_exists(a + "/STATUS.TXT")) {
         result->failure = "VANTORIS.COM did not run";
         return false;
     }
     result->out = read_bytes(a + "/OUT.TXT");
-    result->status = std::atoi(read_bytes(a + "/STATUS.TXT").c_str());
-    for (auto [name, image] : {std::pair{dos_data_name, &result->files.data},
-                               std::pair{dos_ext_name, &result->files.ext}})
-        if (file_exists(back + "/" + name))
-            *image = read_bytes(back + "/" + name);
+    result->status =
+        static_cast<int>(std::strtol(read_bytes(a + "/STATUS.TXT").c_str(), nullptr, 10));
+    return true;
+}
+
+// The files that the data disk holds, or their tails.
+bool take_files(const fat_disk &disk, const std::string &dir, std::size_t tail_only,
+                single_result *result)
+{
+    if (tail_only != 0)
+        return read_tail(disk, dos_data_name, tail_only, &result->files.data, &result->data_size,
+                         &result->failure) &&
+               read_tail(disk, dos_ext_name, tail_only, &result->files.ext, &result->ext_size,
+                         &result->failure);
+    const std::string back = dir + "/back";
+    fs::create_directories(back);
+    if (!get_tree(disk, back, &result->failure))
+        return false;
+    const std::string data = back + "/" + dos_data_name;
+    const std::string ext = back + "/" + dos_ext_name;
+    if (file_exists(data))
+        result->files.data = read_bytes(data);
+    if (file_exists(ext))
+        result->files.ext = read_bytes(ext);
     return true;
 }
 
@@ -91,6 +106,7 @@ single_result run_on_freedos(const std::string &name, const single_run &run, dis
     boot.break_delay_ms = run.break_delay_ms;
     boot.seconds = run.seconds;
     if (boot_freedos(boot, &result.failure))
-        take_back(disk, result.dir, &result);
+        take_output(result.dir, &result) &&
+            (disk.image.empty() || take_files(disk, result.dir, run.tail_only, &result));
     return result;
 }

@@ -26,14 +26,19 @@ struct single_run {
     bool ctrl_c = false; // typed break_delay_ms after the run starts
     int break_delay_ms = 0;
     int seconds = 60;
+    // When set, only the last tail_only bytes of each file are taken
+    // back, with the files' sizes: for files of gigabytes.
+    std::size_t tail_only = 0;
 };
 
 struct single_result {
     std::string failure; // empty when the boot ran to its end
     bytes out;           // what VANTORIS.COM printed
     int status = -1;     // its ERRORLEVEL
-    conf_files files;    // the data disk's files afterwards
-    std::string dir;     // the session's folder
+    conf_files files;    // the data disk's files afterwards (or their tails)
+    std::uint64_t data_size = 0;
+    std::uint64_t ext_size = 0;
+    std::string dir; // the session's folder
 };
 
 // Lays out, boots and takes back; before_boot, when set, may change

@@ -89,6 +89,19 @@ testing::AssertionResult same_but_conf(const conf_files &dos, const conf_files &
     std::string ext = difference(dos.ext, native.ext, ext_from, conf < 0 ? 0 : ext_from + 256);
     if (data.empty() && ext.empty())
         return testing::AssertionSuccess();
-    return testing::AssertionFailure()
-           << "the conf data file differs in " << data << "; the extension file in " << ext;
+    testing::AssertionResult failure = testing::AssertionFailure();
+    if (!data.empty())
+        failure << "the conf data file differs in " << data << "; ";
+    if (!ext.empty())
+        failure << "the extension file differs in " << ext;
+    return failure;
+}
+
+testing::AssertionResult unchanged(const conf_files &after, const conf_files &before)
+{
+    if (after.data != before.data)
+        return testing::AssertionFailure() << "the conf data file has changed";
+    if (after.ext != before.ext)
+        return testing::AssertionFailure() << "the extension file has changed";
+    return testing::AssertionSuccess();
 }

@@ -35,4 +35,7 @@ conf_files native_after(const conf_files &files, const bytes &list, int count,
 testing::AssertionResult same_but_conf(const conf_files &dos, const conf_files &native,
                                        std::int64_t conf);
 
+// Both files byte for byte as they were laid out.
+testing::AssertionResult unchanged(const conf_files &after, const conf_files &before);
+
 #endif

@@ -30,13 +30,15 @@ namespace {
 // The records at the far end of the 32-bit positions. DOSBox seeks with
 // a signed 32-bit position, so beyond 2 GiB it reaches only the end of
 // the file: the data file is made to end where the far conf's record
-// starts.
+// starts, and the extension file too, as DOS would fill a gap with
+// gigabytes of zeros.
 dos_case far_conf(const std::string &name, std::uint16_t record_length, std::int64_t conf)
 {
     conf_files files{conf_data_image(record_length, 3), ext_image(2)};
     set_template_path(&files.data, 1, "C:\\CONFS\\1");
     dos_case c = dos_case_of(name, {files, "EDGE OF THE RANGE\r\n", "1", std::to_string(conf)});
     c.data_size = 2 + static_cast<std::uint64_t>(conf) * record_length;
+    c.ext_size = static_cast<std::uint64_t>(conf) * 256;
     c.shows = "\n" + std::to_string(conf) + " ";
     return c;
 }
@@ -117,6 +119,11 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
     read_only.list_read_only = true;
     read_only.shows = "Unable to open conflist";
     cases->push_back(read_only);
+    // NUL reads as empty: DOS says each read of it filled the buffer.
+    dos_case nul_list = dos_case_of("list_on_nul", {ten, "", "5", "12"});
+    nul_list.list_file = "NUL"; // an empty file of that name for the native tool
+    nul_list.args[2] = nul_list.list_file;
+    cases->push_back(nul_list);
     dos_case directory = dos_case_of("directory_as_data_file", {ten, "A\r\n", "5", "12"});
     directory.directory = "confs";
     directory.args[0] = directory.directory;
@@ -187,8 +194,11 @@ void lay_out(const dos_case &c, const std::string &dir)
         if (c.data_size > c.files.data.size())
             fs::resize_file(dir + "/" + dos_data_name, c.data_size);
     }
-    if ((c.missing & 2) == 0)
+    if ((c.missing & 2) == 0) {
         write_bytes(dir + "/" + dos_ext_name, c.files.ext);
+        if (c.ext_size > c.files.ext.size())
+            fs::resize_file(dir + "/" + dos_ext_name, c.ext_size);
+    }
     if ((c.missing & 4) == 0)
         write_bytes(dir + "/" + c.list_file, c.list);
     if (!c.directory.empty())

@@ -26,6 +26,7 @@ struct dos_case {
     std::string list_file = dos_list_name;
     unsigned missing = 0;        // the files not laid out: 1 data, 2 ext, 4 list
     std::uint64_t data_size = 0; // when larger, the data file grown to it (a sparse gap)
+    std::uint64_t ext_size = 0;  // and the extension file
     bool list_read_only = false;
     std::string directory;  // a folder laid out beside the files, when named
     bytes dos_out;          // when set: what VANTORIS.COM alone gives, files left unchanged
