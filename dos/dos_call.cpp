@@ -24,6 +24,30 @@ bool dos_write(std::uint16_t handle, const void *data, std::uint16_t size)
     return dos_call(&call) && call.ax == size;
 }
 
+bool dos_seek(int handle, std::uint64_t position)
+{
+    if (position > UINT32_MAX)
+        return false;
+    // DOS answers with the position reached in DX:AX.
+    dos_registers call = {0x4200, static_cast<std::uint16_t>(handle),
+                          static_cast<std::uint16_t>(position >> 16),
+                          static_cast<std::uint16_t>(position)};
+
+    if (!dos_call(&call))
+        return false;
+    return ((std::uint32_t{call.dx} << 16) | call.ax) == position;
+}
+
+bool dos_file_end(int handle, std::uint64_t *end)
+{
+    dos_registers call = {0x4202, static_cast<std::uint16_t>(handle), 0, 0};
+
+    if (!dos_call(&call))
+        return false;
+    *end = (std::uint32_t{call.dx} << 16) | call.ax;
+    return true;
+}
+
 std::uint16_t near_offset(const void *pointer)
 {
     return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(pointer));

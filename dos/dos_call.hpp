@@ -4,7 +4,11 @@
 #ifndef VANTORIS_DOS_DOS_CALL_HPP
 #define VANTORIS_DOS_DOS_CALL_HPP
 
+#include <cstddef>
 #include <cstdint>
+
+// DOS moves at most 64 KiB less one byte in a call.
+constexpr std::size_t dos_transfer_max = 0xFFFF;
 
 struct dos_registers {
     std::uint16_t ax;
@@ -23,6 +27,13 @@ bool dos_call(dos_registers *registers);
 // cut the file there); true only when DOS wrote every byte, fewer
 // meaning a full disk.
 bool dos_write(std::uint16_t handle, const void *data, std::uint16_t size);
+
+// AX=4200h: moves the handle to position, from the start of the file;
+// true only when DOS reports that position (none at or past 4 GiB).
+bool dos_seek(int handle, std::uint64_t position);
+
+// AX=4202h: moves the handle to the end of the file and gives that end.
+bool dos_file_end(int handle, std::uint64_t *end);
 
 // The offset of a pointer within the program's segment, as DS:DX takes it.
 std::uint16_t near_offset(const void *pointer);

@@ -1,20 +1,12 @@
 // DOS file access through int 21h handles. DOS positions are 32 bits
-// (CX:DX), as both file formats address; every record is one write
-// right after its own seek, and is committed at once.
+// (CX:DX), as both file formats address. Records are written by
+// dos_write_record, which each program brings (dos/record_write.hpp).
 #include "conffiles/file_calls.hpp"
 
 #include "dos/dos_call.hpp"
+#include "dos/record_write.hpp"
 
 namespace {
-
-// DOS moves at most 64 KiB less one byte in a call.
-constexpr std::size_t transfer_max = 0xFFFF;
-
-// What a gap before a record is filled from: DOS hands out the clusters
-// that a file grows by as they are, holding whatever a deleted file
-// left there, where every other host reads a gap as zeros.
-constexpr std::size_t zeros_size = 0x8000;
-unsigned char zeros[zeros_size];
 
 // AX=4400h: the handle's device information; bit 7 of DX is set for a
 // device (console, printer, NUL), clear for a file.
@@ -28,17 +20,6 @@ bool device_info(int handle, std::uint16_t *info)
     if (!dos_call(&call))
         return false;
     *info = call.dx;
-    return true;
-}
-
-// AX=4202h: to the end, CX:DX = 0; DOS answers with the end in DX:AX.
-bool end_of(int handle, std::uint64_t *end)
-{
-    dos_registers call = {0x4202, static_cast<std::uint16_t>(handle), 0, 0};
-
-    if (!dos_call(&call))
-        return false;
-    *end = (std::uint32_t{call.dx} << 16) | call.ax;
     return true;
 }
 
@@ -64,17 +45,7 @@ bool host_open_list(const char *path, int *handle)
 
 bool host_seek(int handle, std::uint64_t position)
 {
-    if (position > UINT32_MAX)
-        return false;
-    // AX=4200h: from the start of the file, to CX:DX; DOS answers with
-    // the position reached in DX:AX.
-    dos_registers call = {0x4200, static_cast<std::uint16_t>(handle),
-                          static_cast<std::uint16_t>(position >> 16),
-                          static_cast<std::uint16_t>(position)};
-
-    if (!dos_call(&call))
-        return false;
-    return ((std::uint32_t{call.dx} << 16) | call.ax) == position;
+    return dos_seek(handle, position);
 }
 
 long long host_read(int handle, void *buffer, std::size_t size)
@@ -86,72 +57,13 @@ long long host_read(int handle, void *buffer, std::size_t size)
         (info & (is_device | is_null_device)) == (is_device | is_null_device))
         return 0;
     // A shorter read is allowed.
-    std::size_t count = size > transfer_max ? transfer_max : size;
+    std::size_t count = size > dos_transfer_max ? dos_transfer_max : size;
     dos_registers call = {0x3F00, static_cast<std::uint16_t>(handle),
                           static_cast<std::uint16_t>(count), near_offset(buffer)};
 
     if (!dos_call(&call))
         return -1;
     return call.ax;
-}
-
-// DOS's truncation: a write of no bytes cuts the file at its position.
-void cut_at(int handle, std::uint64_t end)
-{
-    if (host_seek(handle, end))
-        dos_write(static_cast<std::uint16_t>(handle), zeros, 0);
-}
-
-// Zeros from the end of the file up to position, so that no gap holds
-// old disk data; bytes inside the file are never written. A position
-// DOS cannot reach is refused first, and a fill that fails is cut off
-// again, so that a failed write leaves no gap behind.
-bool fill_gap(int handle, std::uint64_t position, std::uint64_t end)
-{
-    if (!host_seek(handle, position) || !host_seek(handle, end))
-        return false;
-    for (std::uint64_t at = end; at < position;) {
-        // Whole blocks at block boundaries, which DOS writes straight
-        // to the disk rather than a sector at a time through its buffers.
-        std::uint64_t left = position - at;
-        std::uint64_t block = zeros_size - at % zeros_size;
-        auto size = static_cast<std::uint16_t>(left < block ? left : block);
-        if (!dos_write(static_cast<std::uint16_t>(handle), zeros, size)) {
-            cut_at(handle, end);
-            return false;
-        }
-        at += size;
-    }
-    return true;
-}
-
-// AH=68h: DOS writes out what it holds of the file, so that a disk's
-// error (a write-protected floppy, a full disk) is reported with the
-// conf whose record met it, not at a later write or the close.
-bool commit(int handle)
-{
-    dos_registers call = {0x6800, static_cast<std::uint16_t>(handle), 0, 0};
-
-    return dos_call(&call);
-}
-
-bool host_write_at(int handle, std::uint64_t position, const void *data, std::size_t size)
-{
-    std::uint64_t end = 0;
-
-    // A write of no bytes would cut the file at the position: DOS's
-    // truncation call. There is then nothing to write.
-    if (size == 0)
-        return true;
-    if (size > transfer_max || position > UINT32_MAX || !end_of(handle, &end))
-        return false;
-    if (end < position ? !fill_gap(handle, position, end) : !host_seek(handle, position))
-        return false;
-    bool written =
-        dos_write(static_cast<std::uint16_t>(handle), data, static_cast<std::uint16_t>(size));
-    if (!written && end < position)
-        cut_at(handle, end);
-    return written && commit(handle);
 }
 
 bool host_close(int handle)
@@ -193,7 +105,7 @@ bool host_size(int handle, std::uint64_t *size)
     // A device has no size.
     if (!device_info(handle, &info) || (info & is_device) != 0)
         return false;
-    return position_of(handle, &here) && end_of(handle, size) && host_seek(handle, here);
+    return position_of(handle, &here) && dos_file_end(handle, size) && dos_seek(handle, here);
 }
 
 // AH=60h: the canonical name of a path (drive, the whole directory, the
@@ -223,4 +135,4 @@ bool host_same(const char *path_a, int, const char *path_b, int, bool *same)
 
 const file_calls host_file_calls = {host_open_existing, host_open_list, host_open_read_only,
                                     host_size,          host_seek,      host_read,
-                                    host_write_at,      host_close,     host_same};
+                                    dos_write_record,   host_close,     host_same};
