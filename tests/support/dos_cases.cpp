@@ -124,6 +124,22 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
     nul_list.list_file = "NUL"; // an empty file of that name for the native tool
     nul_list.args[2] = nul_list.list_file;
     cases->push_back(nul_list);
+    // One file named twice is found by DOS's canonical names however it
+    // is spelled; the native tool cannot follow DOS spellings, so the
+    // last two rows hold VANTORIS.COM to an output of their own.
+    dos_case twice = dos_case_of("repeated_same_path", {ten, "A\r\n", "5", "12"});
+    twice.args[1] = twice.args[0];
+    twice.shows = std::string("Repeated file ") + dos_data_name;
+    cases->push_back(twice);
+    dos_case spelled = dos_case_of("repeated_other_spelling", {ten, "A\r\n", "5", "12"});
+    spelled.args[1] = ".\\CNAMES.@@@";
+    spelled.dos_out = "VANTORIS 1.01\r\nRepeated file .\\CNAMES.@@@";
+    cases->push_back(spelled);
+    dos_case through = dos_case_of("repeated_through_a_folder", {ten, "A\r\n", "5", "12"});
+    through.directory = "sub";
+    through.args[2] = "sub\\..\\cnames.add";
+    through.dos_out = "VANTORIS 1.01\r\nRepeated file sub\\..\\cnames.add";
+    cases->push_back(through);
     dos_case directory = dos_case_of("directory_as_data_file", {ten, "A\r\n", "5", "12"});
     directory.directory = "confs";
     directory.args[0] = directory.directory;
