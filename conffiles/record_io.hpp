@@ -22,16 +22,22 @@ struct record_layout {
     std::size_t record_size; // bytes of a record that the tool transfers
 };
 
+// Where conf n's record starts, for an n from 0 to INT32_MAX: conf fits
+// in 31 bits and the stride in 16, so nothing can overflow.
+inline std::uint64_t record_start(const record_layout &layout, std::int64_t conf)
+{
+    return layout.header + static_cast<std::uint64_t>(conf) * layout.stride;
+}
+
 // Conf n's record position, when its record_size bytes lie wholly within
 // the 32-bit positions; false for a negative n or one whose record would
 // end beyond 2^32. Never reduced modulo 2^32. Inline, as the creation run
 // asks it four times per conf.
 inline bool record_position(const record_layout &layout, std::int64_t conf, std::uint64_t *position)
 {
-    // conf fits in 31 bits and the stride in 16, so nothing can overflow.
     if (conf < 0 || conf > INT32_MAX)
         return false;
-    std::uint64_t start = layout.header + static_cast<std::uint64_t>(conf) * layout.stride;
+    std::uint64_t start = record_start(layout, conf);
     if (start + layout.record_size > file_position_limit)
         return false;
     *position = start;

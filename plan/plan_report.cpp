@@ -3,6 +3,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "conffiles/conf_data_file.hpp"
+#include "conffiles/conf_ext_file.hpp"
+#include "conffiles/record_io.hpp"
 #include "driver/conf_number.hpp"
 #include "driver/messages.hpp"
 
@@ -86,6 +89,13 @@ void print_growth(tool_output *out, const char *path, std::uint64_t size, std::u
     print_pieces(out, pieces, std::size(pieces));
 }
 
+// Where a file ends once conf's record is written at the end: the run
+// made conf, so its record lies within the file positions.
+std::uint64_t end_after(const record_layout &layout, std::int64_t conf)
+{
+    return record_start(layout, conf) + layout.record_size;
+}
+
 // "warning: " or "note: ", a label and a count, and what it means; the
 // count's first conf too when first is not negative. Nothing when the
 // count is 0; gives 1 when something was printed.
@@ -134,9 +144,8 @@ void print_plan_summary(const run_state *run, const plan_state *plan)
     print_overwritten(run->out, plan);
     print_count(run->out, "gap confs", gaps, gap_first, gap_first + gaps - 1);
     if (plan->made > 0) {
-        std::uint64_t last = static_cast<std::uint64_t>(plan->last);
-        data_end = 2 + last * run->record_length + conf_record_size;
-        ext_end = (last + 1) * ext_record_size;
+        data_end = end_after(conf_data_layout(run->record_length), plan->last);
+        ext_end = end_after(ext_layout, plan->last);
     }
     print_growth(run->out, run->data_path, plan->data_size, data_end);
     print_growth(run->out, run->ext_path, plan->ext_size, ext_end);
