@@ -84,28 +84,16 @@ bool host_open_read_only(const char *path, int *handle)
     return true;
 }
 
-// AX=4201h with CX:DX = 0: DOS answers with the current position in DX:AX.
-bool position_of(int handle, std::uint64_t *position)
-{
-    dos_registers call = {0x4201, static_cast<std::uint16_t>(handle), 0, 0};
-
-    if (!dos_call(&call))
-        return false;
-    *position = (std::uint32_t{call.dx} << 16) | call.ax;
-    return true;
-}
-
-// DOS tells a size only by moving to the end, so the position is put
-// back: the size leaves the next read where it was, as on other hosts.
+// DOS tells a size only by moving to the end, where the handle is left:
+// every read after it seeks first.
 bool host_size(int handle, std::uint64_t *size)
 {
     std::uint16_t info = 0;
-    std::uint64_t here;
 
     // A device has no size.
     if (!device_info(handle, &info) || (info & is_device) != 0)
         return false;
-    return position_of(handle, &here) && dos_file_end(handle, size) && dos_seek(handle, here);
+    return dos_file_end(handle, size);
 }
 
 // AH=60h: the canonical name of a path (drive, the whole directory, the
