@@ -1,6 +1,7 @@
 #include "show/listing.hpp"
 
 #include <cstring>
+#include <iterator>
 
 #include "driver/conf_number.hpp"
 #include "show/conf_text.hpp"
@@ -16,32 +17,27 @@ constexpr std::size_t listing_widths[] = {number_width, name_width, 0};
 static_assert(decimal_size + gap + shown_name_max + gap + shown_path_max + 1 <= row_size_max,
               "a listing line must fit a row");
 
-// Cut at the row's end, which the callers' columns never reach.
-void put_bytes(char *line, std::size_t *length, const char *text, std::size_t size)
-{
-    std::size_t room = row_size_max - 1 - *length; // the line feed's byte stays free
-    std::size_t count = size < room ? size : room;
-
-    std::memcpy(line + *length, text, count);
-    *length += count;
-}
-
 void put_spaces(char *line, std::size_t *length, std::size_t count)
 {
     for (; count > 0 && *length < row_size_max - 1; count--)
         line[(*length)++] = ' ';
 }
 
+// Cut at the row's end, which the callers' columns never reach.
 void put_text(char *line, std::size_t *length, const column &text)
 {
-    put_bytes(line, length, text.text, text.length);
+    std::size_t room = row_size_max - 1 - *length; // the line feed's byte stays free
+    std::size_t count = text.length < room ? text.length : room;
+
+    std::memcpy(line + *length, text.text, count);
+    *length += count;
 }
 
 void print_columns(tool_output *out, const column &number, const column &name, const column &path)
 {
     const column columns[] = {number, name, path};
 
-    print_row(out, columns, listing_widths, 3);
+    print_row(out, columns, listing_widths, std::size(columns));
 }
 
 void put_number(char *line, std::size_t *length, std::int64_t number)
