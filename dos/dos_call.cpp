@@ -24,28 +24,36 @@ bool dos_write(std::uint16_t handle, const void *data, std::uint16_t size)
     return dos_call(&call) && call.ax == size;
 }
 
-bool dos_seek(int handle, std::uint64_t position)
+namespace {
+
+// AH=42h: moves the handle by CX:DX from where AL says (0: the start of
+// the file, 2: its end); DOS answers with the position reached in DX:AX.
+bool move_handle(int handle, std::uint16_t ax, std::uint32_t offset, std::uint64_t *reached)
 {
-    if (position > UINT32_MAX)
-        return false;
-    // DOS answers with the position reached in DX:AX.
-    dos_registers call = {0x4200, static_cast<std::uint16_t>(handle),
-                          static_cast<std::uint16_t>(position >> 16),
-                          static_cast<std::uint16_t>(position)};
+    dos_registers call = {ax, static_cast<std::uint16_t>(handle),
+                          static_cast<std::uint16_t>(offset >> 16),
+                          static_cast<std::uint16_t>(offset)};
 
     if (!dos_call(&call))
         return false;
-    return ((std::uint32_t{call.dx} << 16) | call.ax) == position;
+    *reached = (std::uint32_t{call.dx} << 16) | call.ax;
+    return true;
+}
+
+} // namespace
+
+bool dos_seek(int handle, std::uint64_t position)
+{
+    std::uint64_t reached = 0;
+
+    return position <= UINT32_MAX &&
+           move_handle(handle, 0x4200, static_cast<std::uint32_t>(position), &reached) &&
+           reached == position;
 }
 
 bool dos_file_end(int handle, std::uint64_t *end)
 {
-    dos_registers call = {0x4202, static_cast<std::uint16_t>(handle), 0, 0};
-
-    if (!dos_call(&call))
-        return false;
-    *end = (std::uint32_t{call.dx} << 16) | call.ax;
-    return true;
+    return move_handle(handle, 0x4202, 0, end);
 }
 
 std::uint16_t near_offset(const void *pointer)

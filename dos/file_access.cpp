@@ -43,11 +43,6 @@ bool host_open_list(const char *path, int *handle)
     return host_open_existing(path, handle);
 }
 
-bool host_seek(int handle, std::uint64_t position)
-{
-    return dos_seek(handle, position);
-}
-
 long long host_read(int handle, void *buffer, std::size_t size)
 {
     // NUL reads as empty, as on other hosts; DOS itself says every read
@@ -122,5 +117,5 @@ bool host_same(const char *path_a, int, const char *path_b, int, bool *same)
 } // namespace
 
 const file_calls host_file_calls = {host_open_existing, host_open_list, host_open_read_only,
-                                    host_size,          host_seek,      host_read,
+                                    host_size,          dos_seek,       host_read,
                                     dos_write_record,   host_close,     host_same};
