@@ -10,7 +10,7 @@ tool_output standard;
 tool_output error;
 
 // A failed or short write of the output is not the tool's to report,
-// as on every other host; the conf viewer asks output_flush.
+// as on every other host; the viewer and the dry run ask output_flush.
 void flush(tool_output *out)
 {
     if (out->used == 0)

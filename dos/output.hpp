@@ -1,6 +1,6 @@
 // The DOS host's output: a DOS handle, standard output (1) in the tool,
-// so that "> FILE" and "| MORE" work; standard error (2) for the conf
-// viewer's messages, which DOS keeps on the console.
+// so that "> FILE" and "| MORE" work; standard error (2) for the
+// viewer's and the dry run's messages, which DOS keeps on the console.
 #ifndef VANTORIS_DOS_OUTPUT_HPP
 #define VANTORIS_DOS_OUTPUT_HPP
 

@@ -1,6 +1,7 @@
-/* Each DOS program (VANTORIS.COM, VANSHOW.COM): a flat image that DOS
-   loads at offset 100h of one segment, start-up code first. The zero-initialised data follows the
-   image in memory but not in the file; the start-up clears it. */
+/* Each DOS program (VANTORIS.COM, VANSHOW.COM, VANPLAN.COM): a flat
+   image that DOS loads at offset 100h of one segment, start-up code
+   first. The zero-initialised data follows the image in memory but not
+   in the file; the start-up clears it. */
 /* Linked as ELF, so that --gc-sections works; objcopy -O binary then
    takes out the image, from offset 100h (dos/CMakeLists.txt). */
 OUTPUT_FORMAT(elf32-i386)
