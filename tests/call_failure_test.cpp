@@ -22,7 +22,6 @@
 // A record file's close may report a write the host took earlier and
 // lost, hence "Unable to write". A close in a run that is refused or
 // stopped anyway adds nothing: the first failure is the one reported.
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -128,12 +127,7 @@ protected:
     seam_run run_row(call_kind kind, int nth)
     {
         const fault_row &row = GetParam();
-        lay_out(row.input.files, row.input.list);
-        const std::string paths[] = {data_path, ext_path, list_path};
-        for (int i = 0; i < 3; i++)
-            if (row.missing[i])
-                std::remove(paths[i].c_str());
-
+        lay_out(row.input.files, row.input.list, row.missing[0], row.missing[1], row.missing[2]);
         std::vector<std::string> args = {data_path, ext_path, list_path, row.input.template_conf,
                                          row.input.start};
         failing_calls calls({data_path, ext_path, list_path}, kind, nth);

@@ -239,13 +239,7 @@ TEST_P(plan_agrees_refusal, with_the_tool)
 {
     const refusal_case &c = GetParam();
     run_input input = input_of(c);
-    lay_out(input.files, input.list);
-    if (c.data_missing)
-        remove_tree(data_path);
-    if (c.ext_missing)
-        remove_tree(ext_path);
-    if (c.list_missing)
-        remove_tree(list_path);
+    lay_out(input.files, input.list, c.data_missing, c.ext_missing, c.list_missing);
     std::vector<std::string> args = {data_path, ext_path, list_path, input.template_conf,
                                      input.start};
     plan_result plan = plan_in_process(args, dir);

@@ -1,7 +1,6 @@
 // Whole runs, in-process, on real files in a scratch folder: the exact
 // output, the status, both binary files byte for byte afterwards, and no
 // descriptor left open.
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -140,13 +139,7 @@ TEST_P(refused_run, prints_one_message_and_changes_nothing)
 {
     const refusal_case &c = GetParam();
     run_input input = input_of(c);
-    lay_out(input.files, input.list);
-    if (c.data_missing)
-        std::remove(data_path.c_str());
-    if (c.ext_missing)
-        std::remove(ext_path.c_str());
-    if (c.list_missing)
-        std::remove(list_path.c_str());
+    lay_out(input.files, input.list, c.data_missing, c.ext_missing, c.list_missing);
 
     std::vector<std::string> args = {data_path, ext_path, list_path, input.template_conf,
                                      input.start};

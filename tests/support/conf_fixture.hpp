@@ -27,6 +27,19 @@ protected:
         write_bytes(list_path, list);
     }
 
+    // The same, less the files a refused run is to find missing.
+    void lay_out(const conf_files &files, const bytes &list, bool data_missing, bool ext_missing,
+                 bool list_missing)
+    {
+        lay_out(files, list);
+        if (data_missing)
+            remove_tree(data_path);
+        if (ext_missing)
+            remove_tree(ext_path);
+        if (list_missing)
+            remove_tree(list_path);
+    }
+
     void expect_files(const conf_files &files)
     {
         EXPECT_EQ(read_bytes(data_path), files.data) << "conf data file";
