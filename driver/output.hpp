@@ -1,7 +1,7 @@
 // The programs' output: standard output in the tool, any stream that a
-// test gives it; standard error too in the conf viewer, which has
-// messages of its own. Each host's platform layer says what a
-// tool_output is.
+// test gives it; standard error too in the viewer and the dry run,
+// which have messages of their own. Each host's platform layer says
+// what a tool_output is.
 #ifndef VANTORIS_DRIVER_OUTPUT_HPP
 #define VANTORIS_DRIVER_OUTPUT_HPP
 
@@ -18,7 +18,8 @@ void output_text(tool_output *out, const char *text, std::size_t size);
 tool_output *standard_output();
 
 // Standard error, made ready as standard output is, and unbuffered. The
-// tool itself never writes there; the conf viewer puts its messages there.
+// tool itself never writes there; the viewer puts its messages there,
+// the dry run its usage line and the failure to write its listing.
 tool_output *standard_error();
 
 // Hands on what the output holds back, so that a message on another

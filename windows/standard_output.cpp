@@ -4,12 +4,13 @@
 #include "hosted/output.hpp"
 
 // Text mode on purpose: every line printed (the tool's usage line and
-// banner, the conf viewer's listing) ends in CR LF, the line end of
-// every Windows text stream and of the DOS programs the files come
-// from, so the operator's console, a redirected log, Notepad or a batch
-// file's "for /f" reads them as lines. Text mode changes no other byte
-// on output; only a line feed inside an argument named in a message,
-// which no Windows file name can hold, would come out as CR LF too.
+// banner, the viewer's and the dry run's listings) ends in CR LF, the
+// line end of every Windows text stream and of the DOS programs the
+// files come from, so the operator's console, a redirected log, Notepad
+// or a batch file's "for /f" reads them as lines. Text mode changes no
+// other byte on output; only a line feed inside an argument named in a
+// message, which no Windows file name can hold, would come out as CR LF
+// too.
 tool_output *standard_output()
 {
     // Set, not initialised, from stdout: a static initialised from a
