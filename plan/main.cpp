@@ -6,6 +6,7 @@
 // command line.
 #include "driver/host_start.hpp"
 #include "driver/output.hpp"
+#include "driver/program_arguments.hpp"
 #include "plan/plan_run.hpp"
 
 int main(int argc, char **argv)
@@ -14,7 +15,7 @@ int main(int argc, char **argv)
         return 1;
     tool_output *out = standard_output();
     tool_output *err = standard_error();
-    // The program name is not an argument; argc is 0 when there is none.
-    int count = argc > 0 ? argc - 1 : 0;
-    return plan_exit_status(run_plan(count, argc > 0 ? argv + 1 : argv, out, err));
+    const char *const *args;
+    int count = program_arguments(argc, argv, &args);
+    return plan_exit_status(run_plan(count, args, out, err));
 }

@@ -4,6 +4,7 @@
 // wrong command line.
 #include "driver/host_start.hpp"
 #include "driver/output.hpp"
+#include "driver/program_arguments.hpp"
 #include "show/show_arguments.hpp"
 #include "show/show_messages.hpp"
 #include "show/show_run.hpp"
@@ -14,13 +15,12 @@ int main(int argc, char **argv)
         return 1;
     tool_output *out = standard_output();
     tool_output *err = standard_error();
-    // The program name is not an argument; argc is 0 when there is none.
-    int count = argc > 0 ? argc - 1 : 0;
+    const char *const *args;
+    int count = program_arguments(argc, argv, &args);
     show_request request = {};
     const char *bad = nullptr;
 
-    argument_status arguments =
-        read_show_arguments(count, argc > 0 ? argv + 1 : argv, &request, &bad);
+    argument_status arguments = read_show_arguments(count, args, &request, &bad);
     if (arguments != argument_status::ok) {
         show_usage(err, arguments, request, bad);
         return 2;
