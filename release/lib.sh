@@ -26,10 +26,12 @@ cache_value() {
 # programs shipped are those the tests ran on. On Linux the static links
 # of the tool, the viewer and the dry run (the same objects), for the
 # archives, too.
-# PRESET ARCH FRESH: with FRESH true the preset's build folder is
-# emptied first, so that nothing of an earlier build can reach the files.
+# PRESET ARCH FRESH TESTS: with FRESH true the preset's build folder is
+# emptied first, so that nothing of an earlier build can reach the files;
+# with TESTS false the tests are not run (a check that the same bytes
+# are made again, after a tested run of the same commit).
 build_preset() {
-    local preset=$1 arch=$2 fresh=$3 log=$release/logs/$1.log targets=(all)
+    local preset=$1 arch=$2 fresh=$3 tests=$4 log=$release/logs/$1.log targets=(all)
     [[ $arch == - ]] || targets+=(vantoris_static vantoris-show_static vantoris-plan_static)
     if [[ $fresh == true ]]; then
         say "building and testing preset $preset in an empty build folder"
@@ -40,6 +42,7 @@ build_preset() {
     logged "$log" cmake --preset "$preset"
     logged "$log" cmake --build --preset "$preset" --target "${targets[@]}"
     [[ $preset != windows* ]] || logged "$log" make_wine_prefix
+    [[ $tests == true ]] || return 0
     logged "$log" "${unpreloaded[@]}" ctest --preset "$preset"
 }
 
