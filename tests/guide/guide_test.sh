@@ -8,8 +8,8 @@
 #
 #   guide_test.sh GUIDE PROGRAMS EXAMPLES
 #
-# GUIDE is doc/guide.txt. PROGRAMS is a folder holding vantoris and
-# vantoris-show, put first on PATH (a wrapper script there may start a
+# GUIDE is doc/guide.txt. PROGRAMS is a folder holding vantoris,
+# vantoris-show and vantoris-plan, put first on PATH (a wrapper script there may start a
 # program under an emulator). EXAMPLES is the folder of the example
 # files, or the program that writes them into a folder.
 #
