@@ -1,6 +1,6 @@
 #include "conffiles/conf_data_file.hpp"
 
-#include "conffiles/file_access.hpp"
+#include "host/file_access.hpp"
 
 io_status read_record_length(int handle, std::uint16_t *record_length)
 {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "conffiles/file_access.hpp"
+#include "host/file_access.hpp"
 #include "text/trim.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "conffiles/record_io.hpp"
 
-#include "conffiles/file_access.hpp"
+#include "host/file_access.hpp"
 
 bool open_record_file(const char *path, int *handle)
 {

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "conffiles/file_access.hpp"
+#include "host/file_access.hpp"
 
 enum class io_status { ok, seek_failed, read_failed, write_failed };
 

@@ -1,7 +1,7 @@
 // DOS file access through int 21h handles. DOS positions are 32 bits
 // (CX:DX), as both file formats address. Records are written by
 // dos_write_record, which each program brings (dos/record_write.hpp).
-#include "conffiles/file_calls.hpp"
+#include "host/file_calls.hpp"
 
 #include "dos/dos_call.hpp"
 #include "dos/record_write.hpp"

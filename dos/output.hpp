@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "driver/output.hpp"
+#include "host/output.hpp"
 
 struct tool_output {
     std::uint16_t handle;

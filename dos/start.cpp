@@ -10,7 +10,7 @@
 #include "dos/environment.hpp"
 #include "dos/output.hpp"
 #include "dos/program_name.hpp"
-#include "driver/creation_run.hpp"
+#include "host/stop_request.hpp"
 
 int main(int argc, char **argv);
 

@@ -16,8 +16,7 @@
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
 #include "conffiles/conf_list.hpp"
-#include "driver/conf_number.hpp"
-#include "driver/run.hpp"
+#include "core/conf_number.hpp"
 #include "fuzz_check.hpp"
 #include "hosted/output.hpp"
 #include "reference_list.hpp"
@@ -25,6 +24,7 @@
 #include "support/descriptors.hpp"
 #include "support/progress.hpp"
 #include "support/scratch.hpp"
+#include "vantoris/run.hpp"
 
 namespace {
 

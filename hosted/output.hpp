@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "driver/output.hpp"
+#include "host/output.hpp"
 
 struct tool_output {
     std::FILE *file;

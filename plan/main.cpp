@@ -4,9 +4,9 @@
 // is worth a warning, 3 when something is (the listing says what), 1
 // when the tool would refuse the run or stop in it, 2 for a wrong
 // command line.
-#include "driver/host_start.hpp"
-#include "driver/output.hpp"
-#include "driver/program_arguments.hpp"
+#include "core/program_arguments.hpp"
+#include "host/host_start.hpp"
+#include "host/output.hpp"
 #include "plan/plan_run.hpp"
 
 int main(int argc, char **argv)

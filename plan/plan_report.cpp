@@ -6,8 +6,8 @@
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
 #include "conffiles/record_io.hpp"
-#include "driver/conf_number.hpp"
-#include "driver/messages.hpp"
+#include "core/conf_number.hpp"
+#include "core/messages.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #ifndef VANTORIS_PLAN_PLAN_REPORT_HPP
 #define VANTORIS_PLAN_PLAN_REPORT_HPP
 
-#include "driver/run_state.hpp"
+#include "core/run_state.hpp"
 #include "plan/plan_state.hpp"
 
 // What would be made and overwritten, the gap confs, both files' sizes.

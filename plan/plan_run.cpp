@@ -3,14 +3,14 @@
 #include <cstring>
 #include <iterator>
 
-#include "conffiles/file_access.hpp"
-#include "driver/conf_number.hpp"
-#include "driver/creation_run.hpp"
-#include "driver/messages.hpp"
-#include "driver/start_up.hpp"
+#include "core/conf_number.hpp"
+#include "core/creation_run.hpp"
+#include "core/messages.hpp"
+#include "core/start_up.hpp"
+#include "host/file_access.hpp"
+#include "listing/conf_text.hpp"
+#include "listing/listing.hpp"
 #include "plan/plan_report.hpp"
-#include "show/conf_text.hpp"
-#include "show/listing.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #ifndef VANTORIS_PLAN_PLAN_RUN_HPP
 #define VANTORIS_PLAN_PLAN_RUN_HPP
 
-#include "driver/output.hpp"
+#include "host/output.hpp"
 
 // clean: nothing overwritten, nothing to warn about. look: something
 // would be overwritten, or a warning was printed. refused: the tool would

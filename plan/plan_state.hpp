@@ -8,7 +8,7 @@
 
 #include "conffiles/conf_list.hpp"
 #include "conffiles/record_count.hpp"
-#include "driver/output.hpp"
+#include "host/output.hpp"
 #include "plan/list_bytes.hpp"
 
 struct conf_range {

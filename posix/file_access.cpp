@@ -1,7 +1,7 @@
 // POSIX file access. Positions are 64-bit even where long is 32 bits.
 #define _FILE_OFFSET_BITS 64
 
-#include "conffiles/file_calls.hpp"
+#include "host/file_calls.hpp"
 
 #include <cerrno>
 #include <fcntl.h>

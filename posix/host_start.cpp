@@ -1,4 +1,4 @@
-#include "driver/host_start.hpp"
+#include "host/host_start.hpp"
 
 #include <cerrno>
 #include <csignal>

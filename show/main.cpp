@@ -2,9 +2,9 @@
 // file. Exit status 0 when every requested conf the files should hold
 // was shown, 1 when a file is missing, unreadable or cut short, 2 for a
 // wrong command line.
-#include "driver/host_start.hpp"
-#include "driver/output.hpp"
-#include "driver/program_arguments.hpp"
+#include "core/program_arguments.hpp"
+#include "host/host_start.hpp"
+#include "host/output.hpp"
 #include "show/show_arguments.hpp"
 #include "show/show_messages.hpp"
 #include "show/show_run.hpp"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "driver/conf_number.hpp"
+#include "core/conf_number.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "driver/output.hpp"
+#include "host/output.hpp"
 #include "show/show_arguments.hpp"
 
 // "vantoris-show: " and the pieces, then a line feed. What out holds

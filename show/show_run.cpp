@@ -4,11 +4,11 @@
 
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
-#include "conffiles/file_access.hpp"
 #include "conffiles/record_count.hpp"
-#include "driver/conf_number.hpp"
-#include "driver/creation_run.hpp"
-#include "show/listing.hpp"
+#include "core/conf_number.hpp"
+#include "host/file_access.hpp"
+#include "host/stop_request.hpp"
+#include "listing/listing.hpp"
 #include "show/show_messages.hpp"
 
 namespace {

@@ -5,7 +5,7 @@
 #ifndef VANTORIS_SHOW_SHOW_RUN_HPP
 #define VANTORIS_SHOW_SHOW_RUN_HPP
 
-#include "driver/output.hpp"
+#include "host/output.hpp"
 #include "show/show_arguments.hpp"
 
 enum class show_status { done, failed };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "conffiles/conf_list.hpp"
-#include "conffiles/file_access.hpp"
+#include "host/file_access.hpp"
 #include "support/case_name.hpp"
 #include "support/scratch.hpp"
 

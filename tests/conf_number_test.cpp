@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "driver/conf_number.hpp"
+#include "core/conf_number.hpp"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_P(number_rule, reads_the_number)
     EXPECT_EQ(value, c.valid ? c.value : -77) << c.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(driver, number_rule, testing::ValuesIn(number_cases));
+INSTANTIATE_TEST_SUITE_P(core, number_rule, testing::ValuesIn(number_cases));
 
 TEST(decimal_form, has_no_padding_and_a_sign_only_when_negative)
 {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "conffiles/conf_ext_file.hpp"
-#include "conffiles/file_access.hpp"
+#include "host/file_access.hpp"
 #include "support/case_name.hpp"
 #include "support/process.hpp"
 #include "support/scratch.hpp"

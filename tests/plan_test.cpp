@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "conffiles/file_calls.hpp"
+#include "host/file_calls.hpp"
 #include "plan/list_bytes.hpp"
 #include "support/case_name.hpp"
 #include "support/conf_fixture.hpp"

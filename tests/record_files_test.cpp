@@ -5,7 +5,7 @@
 
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
-#include "conffiles/file_access.hpp"
+#include "host/file_access.hpp"
 #include "support/scratch.hpp"
 
 namespace {

@@ -118,7 +118,7 @@ TEST_P(template_path, gives_each_new_conf_its_path)
     expect_files(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(driver, template_path, testing::ValuesIn(path_cases()), case_name());
+INSTANTIATE_TEST_SUITE_P(core, template_path, testing::ValuesIn(path_cases()), case_name());
 
 TEST_F(whole_run, wrong_argument_count_prints_usage_only)
 {
@@ -156,7 +156,7 @@ TEST_P(refused_run, prints_one_message_and_changes_nothing)
     EXPECT_EQ(file_exists(ext_path), !c.ext_missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(driver, refused_run, testing::ValuesIn(refusal_cases()), case_name());
+INSTANTIATE_TEST_SUITE_P(core, refused_run, testing::ValuesIn(refusal_cases()), case_name());
 
 TEST_F(whole_run, invalid_template_is_reported_even_with_an_empty_list)
 {
@@ -202,7 +202,6 @@ TEST_P(unmakeable_conf, stops_the_run_without_writing_it)
     expect_files(expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(driver, unmakeable_conf, testing::ValuesIn(unmakeable_cases()),
-                         case_name());
+INSTANTIATE_TEST_SUITE_P(core, unmakeable_conf, testing::ValuesIn(unmakeable_cases()), case_name());
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include "show/escape.hpp"
+#include "listing/escape.hpp"
 
 namespace {
 

@@ -151,7 +151,7 @@ TEST_P(repeated_file, is_refused_naming_the_later_argument)
     expect_unchanged();
 }
 
-INSTANTIATE_TEST_SUITE_P(driver, repeated_file, testing::ValuesIn(repeat_cases), case_name());
+INSTANTIATE_TEST_SUITE_P(core, repeated_file, testing::ValuesIn(repeat_cases), case_name());
 
 TEST_F(start_check, all_three_arguments_one_file_names_the_second)
 {

@@ -2,7 +2,7 @@
 // raw bytes on every host, so every handle is binary: text mode would
 // turn CR LF into LF and stop a read at Ctrl-Z. Positions go through
 // _lseeki64, since long, and with it lseek, is 32 bits on Windows.
-#include "conffiles/file_calls.hpp"
+#include "host/file_calls.hpp"
 
 #include <climits>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <map>
 
-#include "conffiles/file_calls.hpp"
+#include "host/file_calls.hpp"
 #include "support/in_process.hpp"
 
 namespace {

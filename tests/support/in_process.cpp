@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 
-#include "driver/run.hpp"
 #include "hosted/output.hpp"
 #include "plan/plan_run.hpp"
 #include "support/descriptors.hpp"
+#include "vantoris/run.hpp"
 
 std::FILE *in_process_output = nullptr;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/run_status.hpp"
+#include "core/run_status.hpp"
 #include "plan/plan_run.hpp"
 
 struct run_result {

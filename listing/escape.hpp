@@ -1,8 +1,8 @@
 // How the listing shows bytes: printable ASCII as itself, any other
 // byte as \xNN, so that no byte of a name or path can garble a terminal
 // and each can be read back from the listing.
-#ifndef VANTORIS_SHOW_ESCAPE_HPP
-#define VANTORIS_SHOW_ESCAPE_HPP
+#ifndef VANTORIS_LISTING_ESCAPE_HPP
+#define VANTORIS_LISTING_ESCAPE_HPP
 
 #include <cstddef>
 

@@ -1,8 +1,8 @@
-#include "driver/run.hpp"
+#include "vantoris/run.hpp"
 
-#include "driver/creation_run.hpp"
-#include "driver/messages.hpp"
-#include "driver/start_up.hpp"
+#include "core/creation_run.hpp"
+#include "core/messages.hpp"
+#include "core/start_up.hpp"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "driver/creation_run.hpp"
+#include "core/creation_run.hpp"
 
 #include <cstring>
 
-#include "driver/conf_number.hpp"
-#include "driver/messages.hpp"
+#include "core/conf_number.hpp"
+#include "core/messages.hpp"
+#include "host/stop_request.hpp"
 #include "text/fill_field.hpp"
 #include "text/split_path.hpp"
 #include "text/trim.hpp"
@@ -110,8 +111,6 @@ run_status write_conf(run_state *run, void *, std::int64_t conf, const char *num
 }
 
 } // namespace
-
-volatile bool stop_requested = false;
 
 run_status shape_confs(run_state *run, conf_step step, void *context)
 {

@@ -1,4 +1,4 @@
-#include "show/escape.hpp"
+#include "listing/escape.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What every program's main hands on: the arguments after the program
 // name.
-#ifndef VANTORIS_DRIVER_PROGRAM_ARGUMENTS_HPP
-#define VANTORIS_DRIVER_PROGRAM_ARGUMENTS_HPP
+#ifndef VANTORIS_CORE_PROGRAM_ARGUMENTS_HPP
+#define VANTORIS_CORE_PROGRAM_ARGUMENTS_HPP
 
 // Sets args to the arguments and gives their count. The program name is
 // not an argument; argc is 0 when there is none.

@@ -1,12 +1,12 @@
 // The creation run: one new conf per name in the conf list, numbered
 // consecutively, each a copy of the template with its own name and path.
-#ifndef VANTORIS_DRIVER_CREATION_RUN_HPP
-#define VANTORIS_DRIVER_CREATION_RUN_HPP
+#ifndef VANTORIS_CORE_CREATION_RUN_HPP
+#define VANTORIS_CORE_CREATION_RUN_HPP
 
 #include <cstddef>
 #include <cstdint>
 
-#include "driver/run_state.hpp"
+#include "core/run_state.hpp"
 
 // What is done with each new conf once its records are shaped: the tool
 // writes them, the dry run looks at what they would replace. number is
@@ -24,10 +24,5 @@ run_status shape_confs(run_state *run, conf_step step, void *context);
 
 // The tool's run: each conf's progress output, then both its records.
 run_status make_confs(run_state *run);
-
-// Set when the operator asks the run to stop (on DOS by Ctrl-C, whose
-// handler only sets it), so that the run ends between two confs, each
-// made whole. Read once a conf; no other host sets it.
-extern volatile bool stop_requested;
 
 #endif

@@ -1,8 +1,8 @@
-#include "driver/messages.hpp"
+#include "core/messages.hpp"
 
 #include <cstring>
 
-#include "driver/conf_number.hpp"
+#include "core/conf_number.hpp"
 
 const char usage_line[] = "VANTORIS cnames.@@@ cnames.add conflist templateconf startconf";
 const char banner_line[] = "VANTORIS 1.01";

@@ -1,7 +1,7 @@
-#include "driver/host_start.hpp"
-#include "driver/output.hpp"
-#include "driver/program_arguments.hpp"
-#include "driver/run.hpp"
+#include "core/program_arguments.hpp"
+#include "host/host_start.hpp"
+#include "host/output.hpp"
+#include "vantoris/run.hpp"
 
 int main(int argc, char **argv)
 {

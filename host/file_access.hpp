@@ -1,8 +1,8 @@
 // The file-access layer: each host's platform layer implements these
-// calls (host_file_calls, conffiles/file_calls.hpp), and every other part
+// calls (host_file_calls, host/file_calls.hpp), and every other part
 // sees raw, unlocked handles with explicit 64-bit positions.
-#ifndef VANTORIS_CONFFILES_FILE_ACCESS_HPP
-#define VANTORIS_CONFFILES_FILE_ACCESS_HPP
+#ifndef VANTORIS_HOST_FILE_ACCESS_HPP
+#define VANTORIS_HOST_FILE_ACCESS_HPP
 
 #include <cstddef>
 #include <cstdint>

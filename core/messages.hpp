@@ -1,13 +1,13 @@
 // Everything the tool prints goes to one stream, standard output in the
 // real tool. A message is the last thing printed and has no line end.
-#ifndef VANTORIS_DRIVER_MESSAGES_HPP
-#define VANTORIS_DRIVER_MESSAGES_HPP
+#ifndef VANTORIS_CORE_MESSAGES_HPP
+#define VANTORIS_CORE_MESSAGES_HPP
 
 #include <cstddef>
 #include <cstdint>
 
-#include "driver/output.hpp"
-#include "driver/run_status.hpp"
+#include "core/run_status.hpp"
+#include "host/output.hpp"
 
 extern const char usage_line[];
 extern const char banner_line[];

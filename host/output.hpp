@@ -2,8 +2,8 @@
 // test gives it; standard error too in the viewer and the dry run,
 // which have messages of their own. Each host's platform layer says
 // what a tool_output is.
-#ifndef VANTORIS_DRIVER_OUTPUT_HPP
-#define VANTORIS_DRIVER_OUTPUT_HPP
+#ifndef VANTORIS_HOST_OUTPUT_HPP
+#define VANTORIS_HOST_OUTPUT_HPP
 
 #include <cstddef>
 

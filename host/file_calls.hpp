@@ -1,8 +1,8 @@
 // The seam under the file-access layer: every file_* call goes through
 // one table of the host's calls, which a test may replace by its own
 // (one that fails a chosen call and hands the others on).
-#ifndef VANTORIS_CONFFILES_FILE_CALLS_HPP
-#define VANTORIS_CONFFILES_FILE_CALLS_HPP
+#ifndef VANTORIS_HOST_FILE_CALLS_HPP
+#define VANTORIS_HOST_FILE_CALLS_HPP
 
 #include <cstddef>
 #include <cstdint>

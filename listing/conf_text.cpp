@@ -1,4 +1,4 @@
-#include "show/conf_text.hpp"
+#include "listing/conf_text.hpp"
 
 #include <cstring>
 

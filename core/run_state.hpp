@@ -1,16 +1,16 @@
 // Everything one run holds, owned by the command from start-up to exit.
 // Nothing is allocated per conf: the template records, loaded once, are
 // the working copies every new conf is made from.
-#ifndef VANTORIS_DRIVER_RUN_STATE_HPP
-#define VANTORIS_DRIVER_RUN_STATE_HPP
+#ifndef VANTORIS_CORE_RUN_STATE_HPP
+#define VANTORIS_CORE_RUN_STATE_HPP
 
 #include <cstdint>
 
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
 #include "conffiles/conf_list.hpp"
-#include "driver/output.hpp"
-#include "driver/run_status.hpp"
+#include "core/run_status.hpp"
+#include "host/output.hpp"
 #include "text/split_path.hpp"
 
 // Path text: directory prefix plus number, the width of the path field.

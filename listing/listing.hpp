@@ -3,13 +3,13 @@
 // Every line ends in a line feed, which the host's output may turn into
 // its own line end; names and paths are escaped, so nothing else in a
 // line can be taken for one.
-#ifndef VANTORIS_SHOW_LISTING_HPP
-#define VANTORIS_SHOW_LISTING_HPP
+#ifndef VANTORIS_LISTING_LISTING_HPP
+#define VANTORIS_LISTING_LISTING_HPP
 
 #include <cstddef>
 #include <cstdint>
 
-#include "driver/output.hpp"
+#include "host/output.hpp"
 
 struct column {
     const char *text;

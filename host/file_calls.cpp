@@ -1,6 +1,6 @@
-#include "conffiles/file_calls.hpp"
+#include "host/file_calls.hpp"
 
-#include "conffiles/file_access.hpp"
+#include "host/file_access.hpp"
 
 // A constant address, so it is set before any code runs, on every host.
 const file_calls *file_calls_in_use = &host_file_calls;

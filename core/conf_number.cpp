@@ -1,4 +1,4 @@
-#include "driver/conf_number.hpp"
+#include "core/conf_number.hpp"
 
 #include <cstring>
 

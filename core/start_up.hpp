@@ -3,11 +3,11 @@
 // files opened, no file named twice, the two conf numbers, the record
 // length word, both template records), all before anything is written;
 // and the checked closes at the end.
-#ifndef VANTORIS_DRIVER_START_UP_HPP
-#define VANTORIS_DRIVER_START_UP_HPP
+#ifndef VANTORIS_CORE_START_UP_HPP
+#define VANTORIS_CORE_START_UP_HPP
 
-#include "driver/run_state.hpp"
-#include "driver/run_status.hpp"
+#include "core/run_state.hpp"
+#include "core/run_status.hpp"
 
 // write: each file as the tool opens it, for reading and writing. look:
 // the tool's own open is made and closed again unused, so that what the

@@ -1,10 +1,10 @@
-#include "show/listing.hpp"
+#include "listing/listing.hpp"
 
 #include <cstring>
 #include <iterator>
 
-#include "driver/conf_number.hpp"
-#include "show/conf_text.hpp"
+#include "core/conf_number.hpp"
+#include "listing/conf_text.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Conf numbers: signed 32-bit, read from the command line and written
 // in decimal into progress output and path fields.
-#ifndef VANTORIS_DRIVER_CONF_NUMBER_HPP
-#define VANTORIS_DRIVER_CONF_NUMBER_HPP
+#ifndef VANTORIS_CORE_CONF_NUMBER_HPP
+#define VANTORIS_CORE_CONF_NUMBER_HPP
 
 #include <cstddef>
 #include <cstdint>

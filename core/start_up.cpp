@@ -1,8 +1,8 @@
-#include "driver/start_up.hpp"
+#include "core/start_up.hpp"
 
-#include "conffiles/file_access.hpp"
-#include "driver/conf_number.hpp"
-#include "driver/messages.hpp"
+#include "core/conf_number.hpp"
+#include "core/messages.hpp"
+#include "host/file_access.hpp"
 
 namespace {
 

@@ -1,0 +1,3 @@
+#include "host/stop_request.hpp"
+
+volatile bool stop_requested = false;
