@@ -52,4 +52,25 @@ bool file_close(int handle);
 // False when the host cannot tell.
 bool file_same(const char *path_a, int handle_a, const char *path_b, int handle_b, bool *same);
 
+// One figure of how far a file may grow: known or not.
+struct room_figure {
+    bool known;
+    std::uint64_t bytes;
+};
+
+// How far an open file may grow, as far as the host can tell before a
+// run: a write past any of these fails, and the run then stops with
+// "Unable to write", which the dry run warns of. A figure the host
+// cannot tell stays unknown (known false).
+struct file_room {
+    room_figure free_space;   // bytes free on the file's volume, as this user may use them
+    room_figure size_limit;   // the largest size this process may give a file (ulimit -f)
+    room_figure volume_limit; // the largest file the volume's file system holds
+    const char *volume_kind;  // that file system's name ("FAT16"), or nullptr when not known
+};
+
+// Fills room for an open file. Never fails: what the host cannot tell
+// is left unknown.
+void file_room_of(int handle, file_room *room);
+
 #endif

@@ -49,3 +49,8 @@ bool file_same(const char *path_a, int handle_a, const char *path_b, int handle_
 {
     return file_calls_in_use->same(path_a, handle_a, path_b, handle_b, same);
 }
+
+void file_room_of(int handle, file_room *room)
+{
+    file_calls_in_use->room(handle, room);
+}

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "host/file_access.hpp"
+
 struct file_calls {
     bool (*open_existing)(const char *path, int *handle);
     bool (*open_list)(const char *path, int *handle);
@@ -17,7 +19,12 @@ struct file_calls {
     bool (*write_at)(int handle, std::uint64_t position, const void *data, std::size_t size);
     bool (*close)(int handle);
     bool (*same)(const char *path_a, int handle_a, const char *path_b, int handle_b, bool *same);
+    void (*room)(int handle, file_room *room);
 };
+
+// The host's own file_room_of, in a file of its own in each platform
+// layer.
+void host_file_room(int handle, file_room *room);
 
 // The host's own calls, defined by its platform layer.
 extern const file_calls host_file_calls;

@@ -111,7 +111,7 @@ bool same(const char *path_a, int handle_a, const char *path_b, int handle_b, bo
 }
 
 const file_calls failing_table = {open_existing, open_list, open_read_only, size, seek,
-                                  read,          write_at,  close,          same};
+                                  read,          write_at,  close,          same, host_file_room};
 
 } // namespace
 
