@@ -41,26 +41,38 @@ bytes incompressible(std::size_t size)
     return data;
 }
 
-// Other tests may write beside this one, so the drop is checked within
-// a margin: a figure in blocks, kilobytes or clusters, or one of another
-// volume, misses it by far.
+// The volume is shared with other tests and programs, which write and
+// delete meanwhile: an attempt whose drop misses 32 MiB by more than a
+// quarter is made again, up to ten times. A figure in blocks, kilobytes or
+// clusters, or one of another volume, misses it every time.
 TEST(file_room, free_space_is_the_volumes_and_shrinks_as_a_file_grows)
 {
     std::string dir = make_scratch_dir();
     std::string path = dir + "/growing";
-    write_bytes(path, "");
+    const bytes data = incompressible(32 * mib);
+    file_room before = {};
+    file_room after = {};
+    std::string drops;
+    bool within = false;
 
-    file_room before = room_of(path);
-    write_bytes(path, incompressible(32 * mib));
-    file_room after = room_of(path);
+    for (int attempt = 0; attempt < 10; attempt++) {
+        write_bytes(path, "");
+        before = room_of(path);
+        write_bytes(path, data);
+        after = room_of(path);
+        if (!before.free_space.known || !after.free_space.known)
+            break;
+        std::uint64_t drop = before.free_space.bytes - after.free_space.bytes;
+        drops += " " + std::to_string(drop);
+        within = drop >= 24 * mib && drop <= 40 * mib;
+        if (within)
+            break;
+    }
     remove_tree(dir);
 
     ASSERT_TRUE(before.free_space.known);
     ASSERT_TRUE(after.free_space.known);
-    ASSERT_GE(before.free_space.bytes, 32 * mib);
-    std::uint64_t drop = before.free_space.bytes - after.free_space.bytes;
-    EXPECT_GE(drop, 16 * mib) << before.free_space.bytes << " then " << after.free_space.bytes;
-    EXPECT_LE(drop, 48 * mib) << before.free_space.bytes << " then " << after.free_space.bytes;
+    EXPECT_TRUE(within) << "drops of" << drops << " bytes for " << 32 * mib;
     // The same file system both times, and one whose largest file, if
     // told, holds the file as it now is.
     EXPECT_EQ(before.volume_kind == nullptr, after.volume_kind == nullptr);
