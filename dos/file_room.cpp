@@ -51,7 +51,7 @@ bool extended_counts(std::uint8_t drive, drive_counts counts)
 
     if (!dos_call(&call) || space[0] < 0x14)
         return false;
-    for (int i = 0; i < 4; i++)
+    for (std::size_t i = 0; i < 4; i++)
         counts[i] = dword_at(space + 4 + 4 * i);
     return true;
 }
@@ -87,7 +87,8 @@ void volume_of(const drive_counts counts, file_room *room)
         return;
     }
     // A cluster is a few hundred kilobytes at most: its size is 32-bit.
-    room->free_space = {true, std::uint64_t{counts[0] * counts[1]} * counts[2]};
+    std::uint32_t cluster = counts[0] * counts[1];
+    room->free_space = {true, std::uint64_t{cluster} * counts[2]};
     room->volume_kind = counts[3] >= 4085 ? "FAT16" : "FAT12";
     if (counts[3] >= fat32_clusters) {
         room->volume_kind = "FAT32";

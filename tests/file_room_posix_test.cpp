@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr std::uint64_t mib = 1024 * 1024;
+constexpr std::uint64_t mib = std::uint64_t{1} << 20;
 
 file_room room_of(const std::string &path)
 {
@@ -38,6 +38,7 @@ file_room room_of(const std::string &path)
 std::string command_output(const std::string &command, int *status)
 {
     std::string out;
+    // NOLINTNEXTLINE(cert-env33-c): the test's own commands and names
     std::FILE *pipe = popen((command + " 2>/dev/null").c_str(), "r");
 
     *status = -1;

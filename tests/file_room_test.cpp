@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint64_t mib = 1024 * 1024;
+constexpr std::uint64_t mib = std::uint64_t{1} << 20;
 
 file_room room_of(const std::string &path)
 {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::uint64_t mib = 1024 * 1024;
+constexpr std::uint64_t mib = std::uint64_t{1} << 20;
 
 TEST(windows_file_room, figures_are_those_of_the_files_folder_and_volume)
 {
