@@ -41,5 +41,7 @@ SECTIONS
 
 /* The stack grows down from the top of the segment. */
 ASSERT(bss_end <= 0xE000, "the program leaves too little of its segment for the stack")
-/* Each program is kept under 16 KB: a link past it fails here. */
-ASSERT(image_end - 0x100 < 16384, "the program's image is not under 16 KB")
+/* Each program is kept under 24 KB, a link past it failing here: the
+   segment is 64 KiB, and the image, its bss and the 8 KiB of stack above
+   0xE000 must all fit it; 24 KB leaves the bss more than 30 KB. */
+ASSERT(image_end - 0x100 < 24576, "the program's image is not under 24 KB")

@@ -77,7 +77,7 @@ void print_row(tool_output *out, const column *columns, const std::size_t *width
 
 void print_header(tool_output *out)
 {
-    print_columns(out, {"conf", 4}, {"name", 4}, {"path", 4});
+    print_columns(out, text_column_of("conf"), text_column_of("name"), text_column_of("path"));
 }
 
 void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record,

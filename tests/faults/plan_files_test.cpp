@@ -51,7 +51,11 @@ TEST_P(plan_permission, follows_what_the_tool_would_open)
     std::string out = read_bytes(launch.out_path);
     if (c.argument >= 0) {
         EXPECT_EQ(exit_status_of(status), 1);
-        EXPECT_EQ(out, "Unable to open " + paths[static_cast<std::size_t>(c.argument)] + "\n");
+        // The tool's message, then the host's reason on a line of its own.
+        EXPECT_EQ(out, "Unable to open " + paths[static_cast<std::size_t>(c.argument)] +
+                           "\nreason: it may be read but not written: read-only, no "
+                           "permission, or in use\nverdict: refused: the run would write "
+                           "nothing\n");
     } else {
         EXPECT_EQ(exit_status_of(status), 0);
         EXPECT_NE(out.find("confs made: 2 (10 to 11)\n"), std::string::npos) << out;

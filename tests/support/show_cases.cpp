@@ -213,6 +213,17 @@ const std::vector<show_case> &show_cases()
          "vantoris-show: cannot open {dir}/missing\n",
          1},
         {"no_argument", five_confs(), {}, "", usage, 2},
+        {"help_on_standard_output",
+         five_confs(),
+         {"--help"},
+         "usage: vantoris-show cnames.@@@ cnames.add [first [last]]\n"
+         "Lists the confs of a conf data file and its extension file, from first to\n"
+         "last when given, and writes nothing. Exit status 0 when every conf the files\n"
+         "should hold was shown, 1 when a file is missing, unreadable or cut short, 2\n"
+         "for a wrong command line.\n",
+         "",
+         0},
+        {"version", five_confs(), {"--version"}, "vantoris-show (VANTORIS 1.01)\n", "", 0},
         {"one_argument", five_confs(), {"{data}"}, "", usage, 2},
         {"five_arguments", five_confs(), {"{data}", "{ext}", "1", "2", "3"}, "", usage, 2},
         {"number_with_trailing_letters",
