@@ -7,7 +7,7 @@
 #include "conffiles/conf_ext_file.hpp"
 #include "core/conf_number.hpp"
 #include "core/messages.hpp"
-#include "plan/plan_lines.hpp"
+#include "listing/screen_lines.hpp"
 #include "plan/plan_room.hpp"
 
 namespace {

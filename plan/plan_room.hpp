@@ -9,8 +9,6 @@
 #include "core/run_state.hpp"
 #include "plan/plan_state.hpp"
 
-enum class limit { none, size, volume };
-
 // The limit a file growing from size to end would pass.
 limit limit_passed(const file_room &room, std::uint64_t size, std::uint64_t end);
 

@@ -112,8 +112,8 @@ run_status check_room(run_state *run, plan_state *plan, std::int64_t conf)
         if (passed == limit::none)
             continue;
         print_message(run->out, cannot_write, paths[i]);
-        output_text(run->out, "\n", 1);
-        print_limit_reason(run->out, *rooms[i], passed);
+        plan->limit_passed = passed;
+        plan->limit_room = rooms[i];
         plan->outcome = plan_outcome::stopped;
         plan->stop_conf = conf;
         return run_status::failed;
@@ -158,9 +158,9 @@ run_status look_conf(run_state *run, void *context, std::int64_t conf, const cha
                    {path, shown_path(run->conf_record, path)});
     if (at.kind == place_kind::existing) {
         column now = {name, shown_name(record, extension, name)};
-        print_under(run->out, "today:", now.length > 0 ? now : text_column_of(no_name));
+        print_plan_under(run->out, "today:", now.length > 0 ? now : text_column_of(no_name));
     } else if (at.kind == place_kind::partial) {
-        print_under(run->out, "today:", {name, describe_partial(at, name)});
+        print_plan_under(run->out, "today:", {name, describe_partial(at, name)});
     }
     return run_status::done;
 }
@@ -207,6 +207,8 @@ void look(run_state *run, plan_state *plan)
         plan->outcome = plan_outcome::trouble;
     if (status == run_status::failed || plan->outcome == plan_outcome::trouble)
         output_text(run->out, "\n", 1); // after the message, which has no line end
+    if (plan->limit_room != nullptr)
+        print_limit_reason(run->out, *plan->limit_room, plan->limit_passed);
     if (status == run_status::failed && plan->outcome == plan_outcome::done) {
         // The tool's message: a conf it cannot make, a list it cannot read.
         plan->stop_conf = run->next_conf;

@@ -34,6 +34,9 @@ struct conf_range {
 // which name as many as fit a line.
 constexpr std::size_t overwritten_ranges_max = 8;
 
+// A host's limit a file would pass.
+enum class limit { none, size, volume };
+
 // How the dry run ends, the exit status's ground.
 enum class plan_outcome { done, refused, stopped, trouble };
 
@@ -56,7 +59,8 @@ struct plan_state {
     bool list_not_regular; // a pipe, a FIFO or a device
     file_room data_room;
     file_room ext_room;
-    const char *limit_kind; // the limit that stops the run, or nullptr
+    limit limit_passed;          // the limit that stops the run
+    const file_room *limit_room; // the figures of the file that passes it
     plan_outcome outcome;
     std::int64_t stop_conf; // where a stopped or refused run stops
 };

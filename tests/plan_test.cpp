@@ -215,6 +215,121 @@ TEST_F(dry_run, reads_through_read_only_handles_and_writes_nothing)
     EXPECT_TRUE(read_only_handles.empty()) << "a read-only handle left open";
 }
 
+// The host's figures of how far each file may grow, handed out in the
+// order the dry run asks: the conf data file's, then the extension
+// file's.
+file_room rooms[2];
+int rooms_asked = 0;
+
+void table_room(int, file_room *room)
+{
+    *room = rooms[rooms_asked++ % 2];
+}
+
+struct room_case {
+    const char *name;
+    file_room data;
+    file_room ext;
+    std::string start;
+    std::string lines; // what the output holds, lines together
+    plan_status status;
+};
+
+std::ostream &operator<<(std::ostream &out, const room_case &c)
+{
+    return out << c.name;
+}
+
+constexpr room_figure unknown = {false, 0};
+constexpr file_room nothing_known = {unknown, unknown, unknown, nullptr};
+constexpr std::uint64_t fat16_max = 2147483647;
+
+constexpr file_room free_space(std::uint64_t bytes)
+{
+    return {{true, bytes}, unknown, unknown, nullptr};
+}
+
+// ALPHA and BETA as confs 3 and 4 of plan_three_confs grow the conf
+// data file by 1096 bytes and the extension file by 512: 1608 in all.
+const room_case room_cases[] = {
+    {"nothing_known_is_clean", nothing_known, nothing_known, "3", plan_clean_verdict,
+     plan_status::clean},
+    // Equal figures: one volume, whose space both files share.
+    {"one_volume_too_small", free_space(1607), free_space(1607), "3",
+     "warning: the files grow by 1608 bytes, but 1607 bytes are free\n"
+     "  the run would stop with \"Unable to write\": make room first\n",
+     plan_status::look},
+    {"one_volume_just_large_enough", free_space(1608), free_space(1608), "3", plan_clean_verdict,
+     plan_status::clean},
+    {"two_volumes_one_too_small", free_space(5000), free_space(511), "3",
+     "warning: the files grow by 512 bytes, but 511 bytes are free\n", plan_status::look},
+    // Conf 3's record ends at byte 2194, conf 4's at 2742.
+    {"size_limit_stops_the_second_conf",
+     {unknown, {true, 2194}, unknown, nullptr},
+     nothing_known,
+     "3",
+     "      3  new        ALPHA                                     C:\\CONFS\\3\n"
+     "Unable to write {data}\n"
+     "reason: this process may make no file over 2194 bytes (ulimit -f)\n"
+     "confs made: 1 (3)\n",
+     plan_status::stopped},
+    {"size_limit_of_the_extension_file",
+     nothing_known,
+     {unknown, {true, 1023}, unknown, nullptr},
+     "3",
+     "   conf  today      name                                      path\n"
+     "Unable to write {ext}\n"
+     "reason: this process may make no file over 1023 bytes (ulimit -f)\n"
+     "confs made: none\n",
+     plan_status::stopped},
+    // Conf 3,918,764's record ends at byte 2,147,483,222, the next one's
+    // past 2 GiB less one byte.
+    {"fat16_stops_past_2_gib",
+     {unknown, unknown, {true, fat16_max}, "FAT16"},
+     nothing_known,
+     "3918764",
+     "Unable to write {data}\n"
+     "reason: FAT16 holds no file over 2147483647 bytes\n"
+     "  FAT16 and DOSBox refuse a file past 2 GiB; FAT32 takes 4 GiB less 1 byte\n",
+     plan_status::stopped},
+    {"volume_of_unknown_kind",
+     {unknown, unknown, {true, fat16_max}, nullptr},
+     nothing_known,
+     "3918764",
+     "verdict: stops at conf 3918765 after making 1 conf: the files change\n",
+     plan_status::stopped},
+    {"fat32_takes_4_gib_less_one_byte",
+     {unknown, unknown, {true, 4294967295}, "FAT32"},
+     nothing_known,
+     "3918764",
+     "confs made: 2 (3918764 to 3918765)\n",
+     plan_status::look},
+};
+
+class plan_room : public dry_run, public testing::WithParamInterface<room_case> {};
+
+TEST_P(plan_room, warns_of_or_stops_at_the_hosts_limits)
+{
+    const room_case &c = GetParam();
+    lay_out(plan_three_confs(), "ALPHA\nBETA\n");
+    file_calls watched = host_file_calls;
+    watched.room = table_room;
+    rooms[0] = c.data;
+    rooms[1] = c.ext;
+    rooms_asked = 0;
+
+    file_calls_in_use = &watched;
+    plan_result result = plan("1", c.start);
+    file_calls_in_use = &host_file_calls;
+    EXPECT_EQ(rooms_asked, 2);
+    EXPECT_NE(result.out.find(paths(c.lines)), std::string::npos) << result.out;
+    EXPECT_EQ(result.status, c.status) << result.out;
+    expect_80_columns(result.out, {data_path, ext_path, list_path});
+    expect_files(plan_three_confs());
+}
+
+INSTANTIATE_TEST_SUITE_P(plan, plan_room, testing::ValuesIn(room_cases), case_name());
+
 // The numbers a listing names, in order, and the line after its rows.
 std::vector<std::int64_t> listed_confs(const std::string &out, std::string *after)
 {
