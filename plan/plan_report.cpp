@@ -173,12 +173,15 @@ int print_list_warnings(tool_output *out, const plan_state *plan)
     return print_finding(out, warning, "the list starts with a UTF-8 byte order mark",
                          starts_with_bom(&bytes) ? 1 : 0, false, nullptr,
                          "its bytes begin the first name: save the list without it") +
-           print_finding(out, warning, "NUL bytes in the list", bytes.nul_bytes, true, nullptr,
-                         "saved as UTF-16? A line's text ends at its first NUL") +
-           print_finding(out, warning, "CRs with no LF after them", bare_crs_seen(&bytes), true,
-                         nullptr, "a CR ends no line, so the lines on either side make one name") +
+           print_finding(
+               out, warning, "NUL bytes in the list", bytes.nul_bytes, true, nullptr,
+               "saved as UTF-16? A line ends at its first NUL: save the list as DOS text") +
+           print_finding(
+               out, warning, "CRs with no LF after them", bare_crs_seen(&bytes), true, nullptr,
+               "a CR ends no line, so the lines on either side make one name: use CR LF") +
            print_finding(out, warning, "control bytes in the list", bytes.control_bytes, true,
-                         nullptr, "bytes below 20h but tab, CR and LF, and 7Fh, are not text") +
+                         nullptr,
+                         "bytes below 20h but tab, CR and LF, and 7Fh, are not text: remove them") +
            print_finding(out, warning, "lines after the Ctrl-Z that ends the list",
                          lines_after_end(&bytes), true, nullptr,
                          "the tool never reads them: remove the Ctrl-Z to make them confs") +
@@ -194,12 +197,13 @@ int print_gap_warnings(tool_output *out, const plan_state *plan)
     kind_count gaps = skipped_gaps(plan);
     kind_count uneven = skipped_uneven(plan);
 
-    return print_finding(out, warning, "gap confs left", static_cast<std::uint64_t>(gaps.count),
-                         true, &gaps.first,
-                         "the run skips them, and both files fill them with zero bytes") +
+    return print_finding(
+               out, warning, "gap confs left", static_cast<std::uint64_t>(gaps.count), true,
+               &gaps.first,
+               "the run skips them, the files filling them with zero bytes: start lower?") +
            print_finding(out, warning, "confs skipped that one file holds",
                          static_cast<std::uint64_t>(uneven.count), true, &uneven.first,
-                         "they keep their bytes; the shorter file fills with zero bytes there");
+                         "the shorter file fills with zero bytes there: check with vantoris-show");
 }
 
 } // namespace

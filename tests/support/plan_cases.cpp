@@ -188,9 +188,9 @@ const std::vector<plan_case> &plan_cases()
                      "conf data file grows from 1646 to 2742 bytes\n"
                      "extension file grows from 512 to 1280 bytes\n") +
              "warning: gap confs left: 1, the first conf 3\n"
-             "  the run skips them, and both files fill them with zero bytes\n"
+             "  the run skips them, the files filling them with zero bytes: start lower?\n"
              "warning: confs skipped that one file holds: 1, the first conf 2\n"
-             "  they keep their bytes; the shorter file fills with zero bytes there\n"
+             "  the shorter file fills with zero bytes there: check with vantoris-show\n"
              "verdict: look first: nothing overwritten, but 2 warnings\n",
          plan_status::look},
         {"files_end_inside_the_start_conf", ending_inside_conf_3(), "A\n", "0", "3",
@@ -217,7 +217,7 @@ const std::vector<plan_case> &plan_cases()
                      "conf data file grows from 1646 to 3838 bytes\n"
                      "extension file grows from 768 to 1792 bytes\n") +
              "warning: gap confs left: 3, the first conf 3\n"
-             "  the run skips them, and both files fill them with zero bytes\n"
+             "  the run skips them, the files filling them with zero bytes: start lower?\n"
              "verdict: look first: nothing overwritten, but 1 warning\n",
          plan_status::look},
         // Conf 0 is a first conf like any other.
@@ -255,7 +255,7 @@ const std::vector<plan_case> &plan_cases()
                      "conf data file grows from 1646 to 4294966990 bytes\n"
                      "extension file grows from 768 to 2006407936 bytes\n") +
              "warning: gap confs left: 7837527, the first conf 3\n"
-             "  the run skips them, and both files fill them with zero bytes\n"
+             "  the run skips them, the files filling them with zero bytes: start lower?\n"
              "verdict: stops at conf 7837531 after making 1 conf: the files change\n",
          plan_status::stopped},
     };
@@ -327,7 +327,7 @@ const std::vector<plan_list_case> &plan_list_cases()
                16),
          row("3", "new", "\\xFF\\xFEA", "C:\\CONFS\\3"),
          "warning: NUL bytes in the list: 7\n"
-         "  saved as UTF-16? A line's text ends at its first NUL\n" +
+         "  saved as UTF-16? A line ends at its first NUL: save the list as DOS text\n" +
              blank_note + no_line_end + look_1,
          plan_status::look},
         {"utf8_byte_order_mark",
@@ -348,14 +348,14 @@ const std::vector<plan_list_case> &plan_list_cases()
          plan_clean_verdict, plan_status::clean},
         {"bare_cr_line_ends", "ALPHA\rBETA\r", row("3", "new", "ALPHABETA", "C:\\CONFS\\3"),
          "warning: CRs with no LF after them: 2\n"
-         "  a CR ends no line, so the lines on either side make one name\n" +
+         "  a CR ends no line, so the lines on either side make one name: use CR LF\n" +
              no_line_end + look_1,
          plan_status::look},
         {"control_bytes", "AL\x01PHA\nBE\x7fTA\n",
          row("3", "new", "AL\\x01PHA", "C:\\CONFS\\3") +
              row("4", "new", "BE\\x7FTA", "C:\\CONFS\\4"),
          "warning: control bytes in the list: 2\n"
-         "  bytes below 20h but tab, CR and LF, and 7Fh, are not text\n" +
+         "  bytes below 20h but tab, CR and LF, and 7Fh, are not text: remove them\n" +
              look_1,
          plan_status::look},
         {"blank_lines_are_a_note", "\r\nALPHA\r\n \t\r\n\r\nBETA\r\n", alpha_beta,
