@@ -41,7 +41,8 @@ SECTIONS
 
 /* The stack grows down from the top of the segment. */
 ASSERT(bss_end <= 0xE000, "the program leaves too little of its segment for the stack")
-/* Each program is kept under 24 KB, a link past it failing here: the
-   segment is 64 KiB, and the image, its bss and the 8 KiB of stack above
-   0xE000 must all fit it; 24 KB leaves the bss more than 30 KB. */
-ASSERT(image_end - 0x100 < 24576, "the program's image is not under 24 KB")
+/* Each program is kept under 32 KB, a link past it failing here. The
+   real bound is the 64 KiB segment: image and bss below 0xE000 (above),
+   the stack above. An image under 32 KB leaves its bss 24 KB below
+   0xE000; the dry run, the largest image, needs 2 KB of it. */
+ASSERT(image_end - 0x100 < 32768, "the program's image is not under 32 KB")

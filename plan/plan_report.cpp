@@ -8,49 +8,10 @@
 #include "core/conf_number.hpp"
 #include "core/messages.hpp"
 #include "listing/screen_lines.hpp"
+#include "plan/conf_ranges.hpp"
 #include "plan/plan_room.hpp"
 
 namespace {
-
-// "first to last", or the one number.
-constexpr std::size_t range_size = 2 * decimal_size + 4;
-const char and_more[] = ", and more";
-
-const char *range_text(std::int64_t first, std::int64_t last, char out[range_size])
-{
-    std::size_t length = format_conf_number(first, out);
-
-    if (last != first) {
-        std::memcpy(out + length, " to ", 4);
-        format_conf_number(last, out + length + 4);
-    }
-    return out;
-}
-
-// The overwritten confs' runs, as many as fit room bytes (NUL included),
-// then ", and more" when any is left out.
-void overwritten_text(const plan_state *plan, char *out, std::size_t room)
-{
-    char range[range_size];
-    std::size_t length = 0;
-    std::size_t i = 0;
-
-    for (; i < plan->range_count; i++) {
-        range_text(plan->overwritten_ranges[i].first, plan->overwritten_ranges[i].last, range);
-        std::size_t add = std::strlen(range) + (i > 0 ? 2 : 0);
-        if (length + add + sizeof and_more > room)
-            break;
-        if (i > 0)
-            out[length++] = ',', out[length++] = ' ';
-        std::memcpy(out + length, range, std::strlen(range));
-        length += std::strlen(range);
-    }
-    if (i < plan->range_count || plan->more_ranges) {
-        std::memcpy(out + length, and_more, sizeof and_more - 1);
-        length += sizeof and_more - 1;
-    }
-    out[length] = '\0';
-}
 
 // "label: none", "label: count", or "label: count (first to last)".
 void print_count(tool_output *out, const char *label, std::int64_t count, bool range,
@@ -256,41 +217,4 @@ int print_plan_warnings(const run_state *run, const plan_state *plan)
         print_pieces_line(out, pieces, std::size(pieces));
     }
     return warnings;
-}
-
-void print_verdict(tool_output *out, const plan_state *plan, int warnings)
-{
-    char count[decimal_size];
-    char conf[decimal_size];
-    char ranges[screen_width];
-
-    if (plan->outcome == plan_outcome::refused) {
-        print_line(out, "verdict: refused: the run would write nothing");
-    } else if (plan->outcome == plan_outcome::stopped) {
-        format_conf_number(plan->stop_conf, conf);
-        format_conf_number(plan->made, count);
-        const char *pieces[] = {"verdict: stops at conf ",
-                                conf,
-                                " after making ",
-                                count,
-                                plan->made == 1 ? " conf" : " confs",
-                                ": the files change"};
-        print_pieces_line(out, pieces, std::size(pieces));
-    } else if (plan->outcome == plan_outcome::trouble) {
-        print_line(out, "verdict: unknown: the dry run could not look at everything");
-    } else if (plan->overwritten == 0 && warnings == 0) {
-        print_line(out, "verdict: clean: nothing overwritten, nothing to warn of");
-    } else if (plan->overwritten == 0) {
-        format_conf_number(warnings, count);
-        const char *pieces[] = {"verdict: look first: nothing overwritten, but ", count,
-                                warnings == 1 ? " warning" : " warnings"};
-        print_pieces_line(out, pieces, std::size(pieces));
-    } else {
-        // "verdict: overwrites confs " and "; 99 warnings" around the numbers.
-        overwritten_text(plan, ranges, screen_width - 26 - 13);
-        format_conf_number(warnings, count);
-        const char *pieces[] = {"verdict: overwrites confs ", ranges, "; ", count,
-                                warnings == 1 ? " warning" : " warnings"};
-        print_pieces_line(out, pieces, warnings > 0 ? std::size(pieces) : 2);
-    }
 }

@@ -1,4 +1,4 @@
-// The dry run's summary, warnings, notes and verdict, after the listing;
+// The dry run's summary, warnings and notes, after the listing;
 // each line within 80 columns.
 #ifndef VANTORIS_PLAN_PLAN_REPORT_HPP
 #define VANTORIS_PLAN_PLAN_REPORT_HPP
@@ -11,9 +11,6 @@ void print_plan_summary(const run_state *run, const plan_state *plan);
 
 // Prints the warnings and then the notes; gives the number of warnings.
 int print_plan_warnings(const run_state *run, const plan_state *plan);
-
-// The last line: what the run would do, in a word and a few more.
-void print_verdict(tool_output *out, const plan_state *plan, int warnings);
 
 // Where conf's record ends in a file once written.
 std::uint64_t end_after(const record_layout &layout, std::int64_t conf);

@@ -16,6 +16,7 @@
 #include "plan/plan_lines.hpp"
 #include "plan/plan_report.hpp"
 #include "plan/plan_room.hpp"
+#include "plan/plan_verdict.hpp"
 
 namespace {
 
@@ -180,8 +181,27 @@ void finish_list(run_state *run, plan_state *plan)
         count_list_bytes(&plan->bytes, block, static_cast<std::size_t>(got));
 }
 
-// The listing from the list and the files as they are; the report once
-// the files are closed, since a failed close refuses the run too.
+// After the listing: the files closed, since a failed close fails the
+// run too; the line end after a message and a limit's reason; and how
+// the run ends where the tool's own message stopped it (a conf it cannot
+// make, a list it cannot read): refused before any conf, stopped after.
+void end_look(run_state *run, plan_state *plan, run_status status)
+{
+    if (close_files(run, status) != run_status::done && status == run_status::done)
+        plan->outcome = plan_outcome::trouble;
+    if (status == run_status::failed || plan->outcome == plan_outcome::trouble)
+        output_text(run->out, "\n", 1); // after the message, which has no line end
+    if (plan->limit_room != nullptr)
+        print_limit_reason(run->out, *plan->limit_room, plan->limit_passed);
+    if (status == run_status::failed && plan->outcome == plan_outcome::done) {
+        plan->stop_conf = run->next_conf;
+        plan->outcome = stop_requested    ? plan_outcome::trouble
+                        : plan->made == 0 ? plan_outcome::refused
+                                          : plan_outcome::stopped;
+    }
+}
+
+// The listing from the list and the files as they are.
 void look(run_state *run, plan_state *plan)
 {
     run_status status = run_status::failed;
@@ -203,19 +223,7 @@ void look(run_state *run, plan_state *plan)
         print_pieces(run->out, pieces, std::size(pieces));
         plan->outcome = plan_outcome::trouble;
     }
-    if (close_files(run, status) != run_status::done && status == run_status::done)
-        plan->outcome = plan_outcome::trouble;
-    if (status == run_status::failed || plan->outcome == plan_outcome::trouble)
-        output_text(run->out, "\n", 1); // after the message, which has no line end
-    if (plan->limit_room != nullptr)
-        print_limit_reason(run->out, *plan->limit_room, plan->limit_passed);
-    if (status == run_status::failed && plan->outcome == plan_outcome::done) {
-        // The tool's message: a conf it cannot make, a list it cannot read.
-        plan->stop_conf = run->next_conf;
-        plan->outcome = stop_requested    ? plan_outcome::trouble
-                        : plan->made == 0 ? plan_outcome::refused
-                                          : plan_outcome::stopped;
-    }
+    end_look(run, plan, status);
 }
 
 plan_status report(run_state *run, plan_state *plan)
