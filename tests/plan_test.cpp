@@ -115,6 +115,21 @@ TEST_F(dry_run, names_eight_runs_of_overwritten_confs_then_more)
     expect_files(files);
 }
 
+// The last conf the data file holds, then one beyond its positions: the
+// summary tells of the 4 GiB of gap confs the run would make first.
+TEST_F(dry_run, stops_after_4_gib_of_gap_confs)
+{
+    lay_out(plan_three_confs(), "A\nB\n");
+    plan_result result = plan("1", "7837530");
+    EXPECT_EQ(result.status, plan_status::stopped);
+    for (const char *line :
+         {"\nUnable to make conf 7837531\n", "\ngap confs left: 7837527 (3 to 7837529)\n",
+          "\nconf data file grows from 1646 to 4294966990 bytes\n",
+          "\nverdict: stops at conf 7837531 after making 1 conf: the files change\n"})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << result.out;
+    expect_files(plan_three_confs());
+}
+
 TEST_F(dry_run, wrong_argument_count_is_a_usage_error)
 {
     lay_out(plan_three_confs(), "A\n");

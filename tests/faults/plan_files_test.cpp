@@ -94,7 +94,7 @@ TEST_F(plan_files, says_when_the_listing_cannot_be_written)
 }
 
 // The host's reason, under the tool's message, for each file the tool
-// cannot open: missing, a folder.
+// cannot open: missing, a folder, a device.
 TEST_F(plan_files, gives_the_reason_a_file_cannot_be_opened)
 {
     write_bytes(list_path, list_text(conf_names(2)));
@@ -103,10 +103,12 @@ TEST_F(plan_files, gives_the_reason_a_file_cannot_be_opened)
     const std::pair<std::size_t, std::string> cases[] = {
         {0, dir + "/missing"},
         {1, folder},
+        {0, "/dev/null"},
         {2, dir + "/missing"},
     };
     const std::string reasons[] = {
         "reason: not found, or this user may not read it (or a folder, on DOS)\n",
+        "reason: not a regular file but a folder, a device or a pipe\n",
         "reason: not a regular file but a folder, a device or a pipe\n",
         "reason: not found, or this user may not read it (or a folder, on DOS)\n"};
     for (std::size_t i = 0; i < std::size(cases); i++) {

@@ -97,6 +97,14 @@ conf_files zero_record_of_conf_1(bool data)
     return files;
 }
 
+// Template conf 1 with a directory prefix of 30 bytes.
+conf_files with_long_prefix()
+{
+    conf_files files = plan_three_confs();
+    set_template_path(&files.data, 1, "C:\\" + std::string(26, 'Q') + "\\1");
+    return files;
+}
+
 // Conf 1 named with 60 bytes, 13 of them in the name field.
 conf_files long_named_conf_1()
 {
@@ -246,17 +254,17 @@ const std::vector<plan_case> &plan_cases()
          plan_status::refused},
         {"refused_at_a_conf_it_cannot_make", plan_three_confs(), "A\nB\n", "1", "2147483647",
          plan_header + "Unable to make conf 2147483647\n" + refused, plan_status::refused},
-        // The last conf the data file holds, then one beyond its positions:
-        // the summary still tells of the 4 GiB of gap confs before it.
-        {"stops_part_way", plan_three_confs(), "A\nB\n", "1", "7837530",
-         plan_header + row("7837530", "new", "A", "C:\\CONFS\\7837530") +
-             "Unable to make conf 7837531\n" +
-             summary("1 (7837530)", "1 (7837530)", "none", "none", "none", "7837527 (3 to 7837529)",
-                     "conf data file grows from 1646 to 4294966990 bytes\n"
-                     "extension file grows from 768 to 2006407936 bytes\n") +
-             "warning: gap confs left: 7837527, the first conf 3\n"
+        // A 30-byte directory prefix: conf 99's path fits the field, conf
+        // 100's does not. The summary still tells of the confs before it.
+        {"stops_part_way", with_long_prefix(), "A\nB\n", "1", "99",
+         plan_header + row("99", "new", "A", std::string("C:\\") + std::string(26, 'Q') + "\\99") +
+             "Unable to make conf 100\n" +
+             summary("1 (99)", "1 (99)", "none", "none", "none", "96 (3 to 98)",
+                     "conf data file grows from 1646 to 54802 bytes\n"
+                     "extension file grows from 768 to 25600 bytes\n") +
+             "warning: gap confs left: 96, the first conf 3\n"
              "  the run skips them, the files filling them with zero bytes: start lower?\n"
-             "verdict: stops at conf 7837531 after making 1 conf: the files change\n",
+             "verdict: stops at conf 100 after making 1 conf: the files change\n",
          plan_status::stopped},
     };
     return cases;
