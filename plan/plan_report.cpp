@@ -80,8 +80,7 @@ kind_count skipped_gaps(const plan_state *plan)
 kind_count skipped_uneven(const plan_state *plan)
 {
     std::int64_t from = end_of_whole(plan);
-    std::int64_t to =
-        plan->made > 0 && plan->first < end_of_bytes(plan) ? plan->first : end_of_bytes(plan);
+    std::int64_t to = plan->first < end_of_bytes(plan) ? plan->first : end_of_bytes(plan);
     if (plan->made == 0 || plan->first <= from || to <= from)
         return {0, 0, 0};
     return {to - from, from, to - 1};
