@@ -19,14 +19,26 @@ static const char cannot_make[] = "Unable to make conf ";
 
 void print_line(tool_output *out, const char *line)
 {
-    output_text(out, line, std::strlen(line));
+    print_pieces_line(out, &line, 1);
+}
+
+void print_pieces(tool_output *out, const char *const *pieces, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; i++)
+        output_text(out, pieces[i], std::strlen(pieces[i]));
+}
+
+void print_pieces_line(tool_output *out, const char *const *pieces, std::size_t count)
+{
+    print_pieces(out, pieces, count);
     output_text(out, "\n", 1);
 }
 
 void print_message(tool_output *out, const char *message, const char *argument)
 {
-    output_text(out, message, std::strlen(message));
-    output_text(out, argument, std::strlen(argument));
+    const char *pieces[] = {message, argument};
+
+    print_pieces(out, pieces, 2);
 }
 
 void print_cannot_make(tool_output *out, std::int64_t conf)

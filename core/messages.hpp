@@ -22,6 +22,11 @@ extern const char repeated_file[]; // two arguments name one file
 
 void print_line(tool_output *out, const char *line);
 
+// The pieces one after another, as one text; the line variant ends it
+// with a line feed.
+void print_pieces(tool_output *out, const char *const *pieces, std::size_t count);
+void print_pieces_line(tool_output *out, const char *const *pieces, std::size_t count);
+
 // The message's text followed by the argument that names the file or
 // number concerned, unchanged.
 void print_message(tool_output *out, const char *message, const char *argument);

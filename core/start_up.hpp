@@ -16,6 +16,14 @@
 // the handle of the tool's open, which holds no write end of it).
 enum class open_mode { write, look };
 
+// Whether a command line holds the five arguments a run takes (the
+// tool's, and the dry run's, which takes the same); count leaves out
+// the program name.
+inline bool has_run_arguments(int count)
+{
+    return count == 5;
+}
+
 // args are the five arguments. Prints the message of the first check
 // that fails and gives failed, with every file closed again; otherwise
 // the three files are open and the template loaded.

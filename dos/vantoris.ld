@@ -41,5 +41,8 @@ SECTIONS
 
 /* The stack grows down from the top of the segment. */
 ASSERT(bss_end <= 0xE000, "the program leaves too little of its segment for the stack")
-/* Each program is kept under 16 KB: a link past it fails here. */
-ASSERT(image_end - 0x100 < 16384, "the program's image is not under 16 KB")
+/* Each program is kept under 32 KB, a link past it failing here. The
+   real bound is the 64 KiB segment: image and bss below 0xE000 (above),
+   the stack above. An image under 32 KB leaves its bss 24 KB below
+   0xE000; the dry run, the largest image, needs 2 KB of it. */
+ASSERT(image_end - 0x100 < 32768, "the program's image is not under 32 KB")

@@ -5,6 +5,7 @@
 
 #include "core/conf_number.hpp"
 #include "listing/conf_text.hpp"
+#include "listing/screen_lines.hpp"
 
 namespace {
 
@@ -14,6 +15,8 @@ constexpr std::size_t number_width = 7;
 constexpr std::size_t name_width = 40;
 constexpr std::size_t gap = 2;
 constexpr std::size_t listing_widths[] = {number_width, name_width, 0};
+const char cut_mark[] = "...";
+constexpr std::size_t cut_mark_length = sizeof cut_mark - 1;
 static_assert(decimal_size + gap + shown_name_max + gap + shown_path_max + 1 <= row_size_max,
               "a listing line must fit a row");
 
@@ -77,20 +80,40 @@ void print_row(tool_output *out, const column *columns, const std::size_t *width
 
 void print_header(tool_output *out)
 {
-    print_columns(out, {"conf", 4}, {"name", 4}, {"path", 4});
+    print_columns(out, text_column_of("conf"), text_column_of("name"), text_column_of("path"));
 }
 
+// The path is the row's last field, which a script takes to make the
+// conf's folder: it stays whole on the row, and a name too long for the
+// rest of an 80-column row is cut there, marked, and shown whole on the
+// line under it.
 void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
                 const unsigned char *extension)
 {
     char number[decimal_size];
-    char name[shown_name_max];
+    char name[shown_name_max + sizeof cut_mark];
     char path[shown_path_max];
+    std::size_t widths[] = {number_width, name_width, 0};
 
     column number_column = {number, format_conf_number(conf, number)};
     column name_column = {name, shown_name(record, extension, name)};
     column path_column = {path, shown_path(record, path)};
-    print_columns(out, number_column, name_column, path_column);
+    std::size_t fixed = number_width + gap + gap + path_column.length;
+    std::size_t room = fixed < screen_width ? screen_width - fixed : 0;
+    if (room < widths[1])
+        widths[1] = room;
+    if (name_column.length <= room) {
+        const column columns[] = {number_column, name_column, path_column};
+        print_row(out, columns, widths, std::size(columns));
+        return;
+    }
+    std::size_t cut = escaped_fit(name_column, room > cut_mark_length ? room - cut_mark_length : 0);
+    char shown[shown_name_max + sizeof cut_mark];
+    std::memcpy(shown, name, cut);
+    std::memcpy(shown + cut, cut_mark, cut_mark_length);
+    const column columns[] = {number_column, {shown, cut + cut_mark_length}, path_column};
+    print_row(out, columns, widths, std::size(columns));
+    print_under(out, number_width + gap, "name:", number_width + gap + 6, name_column);
 }
 
 void print_summary(tool_output *out, std::uint16_t record_length, std::int64_t data_confs,
@@ -104,8 +127,18 @@ void print_summary(tool_output *out, std::uint16_t record_length, std::int64_t d
     put_words(line, &length, ", ");
     put_number(line, &length, data_confs);
     put_words(line, &length, data_confs == 1 ? " conf" : " confs");
-    put_words(line, &length, " in the conf data file, ");
+    put_words(line, &length, " in the conf data file,");
+    std::size_t comma = length;
+    put_words(line, &length, " ");
     put_number(line, &length, ext_confs);
     put_words(line, &length, " in the extension file\n");
-    output_text(out, line, length);
+    if (length - 1 <= screen_width) {
+        output_text(out, line, length);
+        return;
+    }
+    // Files of millions of confs: the extension file's count goes on a
+    // line of its own.
+    output_text(out, line, comma);
+    output_text(out, "\n ", 2);
+    output_text(out, line + comma, length - comma);
 }

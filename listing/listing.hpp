@@ -16,6 +16,12 @@ struct column {
     std::size_t length;
 };
 
+// A column of a string literal, its length counted by the compiler.
+template <std::size_t size> constexpr column text_column_of(const char (&text)[size])
+{
+    return {text, size - 1};
+}
+
 // The longest line a row makes, its line feed included; longer text is
 // cut.
 constexpr std::size_t row_size_max = 768;

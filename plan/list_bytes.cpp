@@ -27,17 +27,59 @@ std::size_t sequence_rest(unsigned char byte)
     return byte >= 0xC0 ? 1 : 0;
 }
 
+const unsigned char utf8_bom[] = {0xEF, 0xBB, 0xBF};
+
+// Text after the Ctrl-Z: a line counts when it holds a byte that is not
+// whitespace, NUL or another Ctrl-Z.
+void count_after_end(list_bytes *bytes, const unsigned char *block, std::size_t size)
+{
+    for (std::size_t i = 0; i < size; i++) {
+        unsigned char byte = block[i];
+        if (byte == line_feed) {
+            bytes->lines_after += bytes->text_after_pending ? 1 : 0;
+            bytes->text_after_pending = false;
+        } else if (byte != ' ' && (byte < tab || byte > carriage_return) && byte != 0 &&
+                   byte != end_of_data) {
+            bytes->text_after_pending = true;
+        }
+    }
+}
+
+void match_bom(list_bytes *bytes, const unsigned char *block, std::size_t size)
+{
+    for (std::size_t i = 0; i < size && bytes->seen + i < sizeof utf8_bom; i++)
+        if (bytes->bom_matched == bytes->seen + i && block[i] == utf8_bom[bytes->seen + i])
+            bytes->bom_matched++;
+}
+
 } // namespace
+
+bool starts_with_bom(const list_bytes *bytes)
+{
+    return bytes->bom_matched == sizeof utf8_bom;
+}
+
+std::uint64_t lines_after_end(const list_bytes *bytes)
+{
+    return bytes->lines_after + (bytes->text_after_pending ? 1 : 0);
+}
 
 void count_list_bytes(void *context, const unsigned char *block, std::size_t size)
 {
     auto *bytes = static_cast<list_bytes *>(context);
 
-    if (bytes->ended)
+    match_bom(bytes, block, size);
+    bytes->seen += size;
+    if (bytes->ended) {
+        count_after_end(bytes, block, size);
         return;
+    }
     const void *stop = std::memchr(block, end_of_data, size);
     if (stop != nullptr) {
-        size = static_cast<std::size_t>(static_cast<const unsigned char *>(stop) - block);
+        std::size_t data =
+            static_cast<std::size_t>(static_cast<const unsigned char *>(stop) - block);
+        count_after_end(bytes, block + data + 1, size - data - 1);
+        size = data;
         bytes->ended = true;
     }
     for (std::size_t i = 0; i < size; i++) {

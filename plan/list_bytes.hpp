@@ -1,6 +1,7 @@
 // What the dry run counts in the list's raw bytes, block by block as the
 // list reader reads them: the bytes that make a list probably not the
-// one the operator meant. Only the data before the first Ctrl-Z counts.
+// one the operator meant. The counts are of the data before the first
+// Ctrl-Z, but for the lines of text after it, which the tool never reads.
 #ifndef VANTORIS_PLAN_LIST_BYTES_HPP
 #define VANTORIS_PLAN_LIST_BYTES_HPP
 
@@ -15,10 +16,20 @@ struct list_bytes {
     bool ended;                  // a Ctrl-Z ended the data
     bool any;                    // some data came
     bool ends_in_lf;             // the data so far ends in an LF
+    std::uint64_t seen;          // raw bytes handed over, the Ctrl-Z and after included
+    std::size_t bom_matched;     // leading bytes that match a UTF-8 byte order mark
+    std::uint64_t lines_after;   // lines with text after the Ctrl-Z
+    bool text_after_pending;     // the line after the Ctrl-Z being read has text
 };
 
 // A list_watch's block_read; context is a list_bytes, zeroed at first.
 void count_list_bytes(void *context, const unsigned char *block, std::size_t size);
+
+// Whether the list starts with a UTF-8 byte order mark.
+bool starts_with_bom(const list_bytes *bytes);
+
+// Lines holding text after the Ctrl-Z, the last one included.
+std::uint64_t lines_after_end(const list_bytes *bytes);
 
 // Bare CRs, the one at the end of the data included.
 std::uint64_t bare_crs_seen(const list_bytes *bytes);

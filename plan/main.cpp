@@ -1,9 +1,7 @@
 // vantoris-plan: the tool's dry run. Takes the tool's five arguments,
 // makes the tool's checks on read-only handles and lists what the tool
-// would do. Exit status 0 when nothing would be overwritten and nothing
-// is worth a warning, 3 when something is (the listing says what), 1
-// when the tool would refuse the run or stop in it, 2 for a wrong
-// command line.
+// would do, ending with a verdict. Exit status 0 clean, 1 refused, 2 the
+// dry run's own trouble, 3 overwrites or warnings, 4 would stop part way.
 #include "core/program_arguments.hpp"
 #include "host/host_start.hpp"
 #include "host/output.hpp"

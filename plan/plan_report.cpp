@@ -5,102 +5,92 @@
 
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
-#include "conffiles/record_io.hpp"
 #include "core/conf_number.hpp"
 #include "core/messages.hpp"
+#include "listing/screen_lines.hpp"
+#include "plan/conf_ranges.hpp"
+#include "plan/plan_room.hpp"
 
 namespace {
 
-// "first to last", or the one number.
-constexpr std::size_t range_size = 2 * decimal_size + 4;
-
-void print_pieces(tool_output *out, const char *const *pieces, std::size_t count)
-{
-    for (std::size_t i = 0; i < count; i++)
-        output_text(out, pieces[i], std::strlen(pieces[i]));
-    output_text(out, "\n", 1);
-}
-
-const char *range_text(std::int64_t first, std::int64_t last, char out[range_size])
-{
-    std::size_t length = format_conf_number(first, out);
-
-    if (last != first) {
-        std::memcpy(out + length, " to ", 4);
-        format_conf_number(last, out + length + 4);
-    }
-    return out;
-}
-
-// "label: none", or "label: count (first to last)".
-void print_count(tool_output *out, const char *label, std::int64_t count, std::int64_t first,
-                 std::int64_t last)
+// "label: none", "label: count", or "label: count (first to last)".
+void print_count(tool_output *out, const char *label, std::int64_t count, bool range,
+                 std::int64_t first, std::int64_t last)
 {
     char number[decimal_size];
-    char range[range_size];
+    char text[range_size];
 
     if (count == 0) {
         const char *pieces[] = {label, ": none"};
-        print_pieces(out, pieces, std::size(pieces));
+        print_pieces_line(out, pieces, std::size(pieces));
         return;
     }
     format_conf_number(count, number);
-    const char *pieces[] = {label, ": ", number, " (", range_text(first, last, range), ")"};
-    print_pieces(out, pieces, std::size(pieces));
+    const char *pieces[] = {label, ": ", number, " (", range_text(first, last, text), ")"};
+    print_pieces_line(out, pieces, range ? std::size(pieces) : 3);
 }
 
-void print_overwritten(tool_output *out, const plan_state *plan)
+void print_kind(tool_output *out, const char *label, const kind_count &kind, bool range)
 {
-    char number[decimal_size];
-    char range[range_size];
-
-    if (plan->overwritten == 0) {
-        print_count(out, "overwritten", 0, 0, 0);
-        return;
-    }
-    format_conf_number(plan->overwritten, number);
-    const char *start[] = {"overwritten: ", number, " ("};
-    for (const char *piece : start)
-        output_text(out, piece, std::strlen(piece));
-    for (std::size_t i = 0; i < plan->range_count; i++) {
-        const conf_range &r = plan->overwritten_ranges[i];
-        if (i > 0)
-            output_text(out, ", ", 2);
-        range_text(r.first, r.last, range);
-        output_text(out, range, std::strlen(range));
-    }
-    const char *end[] = {plan->more_ranges ? ", and more: see the listing)" : ")"};
-    print_pieces(out, end, std::size(end));
+    print_count(out, label, kind.count, range, kind.first, kind.last);
 }
 
-void print_growth(tool_output *out, const char *path, std::uint64_t size, std::uint64_t grown)
+void print_growth(tool_output *out, const char *file, std::uint64_t size, std::uint64_t grown)
 {
     char before[decimal_size];
     char after[decimal_size];
 
     format_conf_number(static_cast<std::int64_t>(size), before);
     if (grown <= size) {
-        const char *pieces[] = {path, " stays ", before, " bytes"};
-        print_pieces(out, pieces, std::size(pieces));
+        const char *pieces[] = {file, " stays ", before, " bytes"};
+        print_pieces_line(out, pieces, std::size(pieces));
         return;
     }
     format_conf_number(static_cast<std::int64_t>(grown), after);
-    const char *pieces[] = {path, " grows from ", before, " to ", after, " bytes"};
-    print_pieces(out, pieces, std::size(pieces));
+    const char *pieces[] = {file, " grows from ", before, " to ", after, " bytes"};
+    print_pieces_line(out, pieces, std::size(pieces));
 }
 
-// Where a file ends once conf's record is written at the end: the run
-// made conf, so its record lies within the file positions.
-std::uint64_t end_after(const record_layout &layout, std::int64_t conf)
+// The first conf past every byte of both files, and the first conf that
+// either file lacks whole.
+std::int64_t end_of_bytes(const plan_state *plan)
 {
-    return record_start(layout, conf) + layout.record_size;
+    std::int64_t data = plan->files.data_confs.whole + (plan->files.data_confs.partial > 0);
+    std::int64_t ext = plan->files.ext_confs.whole + (plan->files.ext_confs.partial > 0);
+    return data > ext ? data : ext;
 }
 
-// "warning: " or "note: ", a label and a count, and what it means; the
-// count's first conf too when first is not negative. Nothing when the
-// count is 0; gives 1 when something was printed.
+std::int64_t end_of_whole(const plan_state *plan)
+{
+    std::int64_t data = plan->files.data_confs.whole;
+    std::int64_t ext = plan->files.ext_confs.whole;
+    return data < ext ? data : ext;
+}
+
+// The confs the run skips before its first: those no file holds a byte
+// of (gap confs left), and those one file holds, or holds in part.
+kind_count skipped_gaps(const plan_state *plan)
+{
+    std::int64_t from = end_of_bytes(plan);
+    if (plan->made == 0 || plan->first <= from)
+        return {0, 0, 0};
+    return {plan->first - from, from, plan->first - 1};
+}
+
+kind_count skipped_uneven(const plan_state *plan)
+{
+    std::int64_t from = end_of_whole(plan);
+    std::int64_t to = plan->first < end_of_bytes(plan) ? plan->first : end_of_bytes(plan);
+    if (plan->made == 0 || plan->first <= from || to <= from)
+        return {0, 0, 0};
+    return {to - from, from, to - 1};
+}
+
+// "warning: label[: count[, the first conf N]]" and, on a line of its
+// own, what it means and what to do. Nothing when count is 0; gives 1
+// when something was printed.
 int print_finding(tool_output *out, const char *kind, const char *label, std::uint64_t count,
-                  std::int64_t first, const char *meaning)
+                  bool counted, const std::int64_t *first, const char *meaning)
 {
     char number[decimal_size];
     char conf[decimal_size];
@@ -108,76 +98,122 @@ int print_finding(tool_output *out, const char *kind, const char *label, std::ui
     if (count == 0)
         return 0;
     format_conf_number(static_cast<std::int64_t>(count), number);
-    if (first < 0) {
-        const char *pieces[] = {kind, label, ": ", number, "; ", meaning};
-        print_pieces(out, pieces, std::size(pieces));
-        return 1;
+    const char *pieces[] = {kind, label, ": ", number, ", the first conf ", conf};
+    std::size_t used = counted ? 4 : 2;
+    if (first != nullptr) {
+        format_conf_number(*first, conf);
+        used = 6;
     }
-    format_conf_number(first, conf);
-    const char *pieces[] = {kind, label, ": ", number, ", the first conf ", conf, "; ", meaning};
-    print_pieces(out, pieces, std::size(pieces));
+    print_pieces_line(out, pieces, used);
+    const char *explained[] = {"  ", meaning};
+    print_pieces_line(out, explained, std::size(explained));
     return 1;
 }
 
 const char warning[] = "warning: ";
 const char note[] = "note: ";
 
+int print_name_warnings(tool_output *out, const plan_state *plan)
+{
+    auto cut = static_cast<std::uint64_t>(plan->names_cut);
+    auto in_sequence = static_cast<std::uint64_t>(plan->names_cut_in_sequence);
+
+    return print_finding(out, warning, "names cut at 60 bytes", cut, true, &plan->first_cut,
+                         "only a name's first 60 bytes are stored: shorten the names") +
+           print_finding(out, warning, "names cut inside a UTF-8 character", in_sequence, true,
+                         &plan->first_cut_in_sequence,
+                         "such a name ends in part of a character: shorten it");
+}
+
+int print_list_warnings(tool_output *out, const plan_state *plan)
+{
+    const list_bytes &bytes = plan->bytes;
+    bool no_conf = plan->made == 0 && plan->outcome == plan_outcome::done;
+
+    return print_finding(out, warning, "the list starts with a UTF-8 byte order mark",
+                         starts_with_bom(&bytes) ? 1 : 0, false, nullptr,
+                         "its bytes begin the first name: save the list without it") +
+           print_finding(
+               out, warning, "NUL bytes in the list", bytes.nul_bytes, true, nullptr,
+               "saved as UTF-16? A line ends at its first NUL: save the list as DOS text") +
+           print_finding(
+               out, warning, "CRs with no LF after them", bare_crs_seen(&bytes), true, nullptr,
+               "a CR ends no line, so the lines on either side make one name: use CR LF") +
+           print_finding(out, warning, "control bytes in the list", bytes.control_bytes, true,
+                         nullptr,
+                         "bytes below 20h but tab, CR and LF, and 7Fh, are not text: remove them") +
+           print_finding(out, warning, "lines after the Ctrl-Z that ends the list",
+                         lines_after_end(&bytes), true, nullptr,
+                         "the tool never reads them: remove the Ctrl-Z to make them confs") +
+           print_finding(out, warning, "the list makes no conf", no_conf ? 1 : 0, false, nullptr,
+                         "it is empty or blank, or a Ctrl-Z ends it: check its name and text") +
+           print_finding(out, warning, "the list is a pipe or a device, not a file",
+                         plan->list_not_regular ? 1 : 0, false, nullptr,
+                         "the dry run used it up, so a run reads only what is left: use a file");
+}
+
+int print_gap_warnings(tool_output *out, const plan_state *plan)
+{
+    kind_count gaps = skipped_gaps(plan);
+    kind_count uneven = skipped_uneven(plan);
+
+    return print_finding(
+               out, warning, "gap confs left", static_cast<std::uint64_t>(gaps.count), true,
+               &gaps.first,
+               "the run skips them, the files filling them with zero bytes: start lower?") +
+           print_finding(out, warning, "confs skipped that one file holds",
+                         static_cast<std::uint64_t>(uneven.count), true, &uneven.first,
+                         "the shorter file fills with zero bytes there: check with vantoris-show");
+}
+
 } // namespace
 
-std::int64_t gap_confs(const plan_state *plan, std::int64_t *first)
+std::uint64_t end_after(const record_layout &layout, std::int64_t conf)
 {
-    std::int64_t held = plan->data_confs.whole < plan->ext_confs.whole ? plan->data_confs.whole
-                                                                       : plan->ext_confs.whole;
-
-    *first = held;
-    return plan->made > 0 && plan->first > held ? plan->first - held : 0;
+    return record_start(layout, conf) + layout.record_size;
 }
 
 void print_plan_summary(const run_state *run, const plan_state *plan)
 {
-    std::int64_t gap_first;
-    std::int64_t gaps = gap_confs(plan, &gap_first);
-    std::uint64_t data_end = plan->data_size;
-    std::uint64_t ext_end = plan->ext_size;
+    kind_count made = {plan->made, plan->first, plan->last};
+    kind_count gaps = skipped_gaps(plan);
+    char ranges[screen_width];
+    char number[decimal_size];
+    std::uint64_t data_end = plan->files.data_size;
+    std::uint64_t ext_end = plan->files.ext_size;
 
-    print_count(run->out, "confs made", plan->made, plan->first, plan->last);
-    print_overwritten(run->out, plan);
-    print_count(run->out, "gap confs", gaps, gap_first, gap_first + gaps - 1);
+    print_kind(run->out, "confs made", made, true);
+    print_kind(run->out, "new confs", plan->kinds[static_cast<int>(place_kind::fresh)], true);
+    print_kind(run->out, "gap confs filled", plan->kinds[static_cast<int>(place_kind::gap)], false);
+    if (plan->overwritten == 0) {
+        print_count(run->out, "overwritten", 0, false, 0, 0);
+    } else {
+        format_conf_number(plan->overwritten, number);
+        overwritten_text(plan, ranges, screen_width - 16 - std::strlen(number));
+        const char *pieces[] = {"overwritten: ", number, " (", ranges, ")"};
+        print_pieces_line(run->out, pieces, std::size(pieces));
+    }
+    print_kind(run->out, "held in part", plan->kinds[static_cast<int>(place_kind::partial)], true);
+    print_kind(run->out, "gap confs left", gaps, true);
     if (plan->made > 0) {
         data_end = end_after(conf_data_layout(run->record_length), plan->last);
         ext_end = end_after(ext_layout, plan->last);
     }
-    print_growth(run->out, run->data_path, plan->data_size, data_end);
-    print_growth(run->out, run->ext_path, plan->ext_size, ext_end);
+    print_growth(run->out, "conf data file", plan->files.data_size, data_end);
+    print_growth(run->out, "extension file", plan->files.ext_size, ext_end);
 }
 
 int print_plan_warnings(const run_state *run, const plan_state *plan)
 {
     tool_output *out = run->out;
-    const list_bytes &bytes = plan->bytes;
-    int warnings = 0;
-    std::int64_t gap_first;
-    std::int64_t gaps = gap_confs(plan, &gap_first);
+    int warnings = print_name_warnings(out, plan) + print_list_warnings(out, plan) +
+                   print_gap_warnings(out, plan) + print_room_warnings(out, run, plan);
 
-    warnings += print_finding(out, warning, "names cut at 60 bytes",
-                              static_cast<std::uint64_t>(plan->names_cut), plan->first_cut,
-                              "only a name's first 60 bytes are stored");
-    warnings +=
-        print_finding(out, warning, "names cut inside a UTF-8 character",
-                      static_cast<std::uint64_t>(plan->names_cut_in_sequence),
-                      plan->first_cut_in_sequence, "their last bytes are part of a character");
-    warnings += print_finding(out, warning, "NUL bytes in the list", bytes.nul_bytes, -1,
-                              "saved as UTF-16? A line's text ends at its first NUL");
-    warnings += print_finding(out, warning, "CRs with no LF after them", bare_crs_seen(&bytes), -1,
-                              "a CR ends no line, so the lines on either side make one name");
-    warnings += print_finding(out, warning, "control bytes in the list", bytes.control_bytes, -1,
-                              "bytes below 20h but tab, CR and LF, and 7Fh, are not text");
-    warnings += print_finding(out, warning, "gap confs", static_cast<std::uint64_t>(gaps),
-                              gap_first, "the run skips them; they hold zero bytes");
-    print_finding(out, note, "blank lines", plan->watch.blank_lines, -1, "they take no number");
-    if (bytes.any && !bytes.ends_in_lf) {
+    print_finding(out, note, "blank lines", plan->watch.blank_lines, true, nullptr,
+                  "they take no number");
+    if (plan->bytes.any && !plan->bytes.ends_in_lf) {
         const char *pieces[] = {note, "the last line has no line end; it is read all the same"};
-        print_pieces(out, pieces, std::size(pieces));
+        print_pieces_line(out, pieces, std::size(pieces));
     }
     return warnings;
 }

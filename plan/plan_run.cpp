@@ -8,30 +8,28 @@
 #include "core/messages.hpp"
 #include "core/start_up.hpp"
 #include "host/file_access.hpp"
+#include "host/stop_request.hpp"
 #include "listing/conf_text.hpp"
-#include "listing/listing.hpp"
+#include "listing/program_help.hpp"
+#include "plan/open_reason.hpp"
+#include "plan/place.hpp"
+#include "plan/plan_lines.hpp"
 #include "plan/plan_report.hpp"
+#include "plan/plan_room.hpp"
+#include "plan/plan_verdict.hpp"
 
 namespace {
 
-constexpr int argument_count = 5;
 const char plan_usage[] =
-    "usage: vantoris-plan cnames.@@@ cnames.add conflist templateconf startconf\n";
-const char cannot_list[] = "vantoris-plan: cannot write the listing\n";
-
-// Number, what stands there today, name, path, and the name of a conf
-// overwritten: a line of a clean run fits 80 columns.
-constexpr std::size_t plan_widths[] = {7, 10, 40, 32, 0};
-const char part_of_a_conf[] = "(part of a conf)";
-static_assert(decimal_size + 2 + 10 + 2 + shown_name_max + 2 + shown_path_max + 2 + shown_name_max +
-                      1 <=
-                  row_size_max,
-              "a plan line must fit a row");
-
-void put_piece(tool_output *out, const char *text)
-{
-    output_text(out, text, std::strlen(text));
-}
+    "usage: vantoris-plan cnames.@@@ cnames.add conflist templateconf startconf";
+const char cannot_list[] = "vantoris-plan: cannot write the listing";
+const char no_name[] = "(no name)";
+const char *const about_lines[] = {
+    "Shows what vantoris would do with the same five arguments, and writes nothing:",
+    "a line for each conf it would make and what stands at its place today, a",
+    "summary, warnings, and a verdict. Exit status 0 clean, 1 refused, 2 the dry",
+    "run's own trouble, 3 overwrites or warnings, 4 would stop part way."};
+const program_about about = {"vantoris-plan", plan_usage, about_lines, std::size(about_lines)};
 
 bool all_zero(const unsigned char *bytes, std::size_t size)
 {
@@ -39,12 +37,6 @@ bool all_zero(const unsigned char *bytes, std::size_t size)
         if (bytes[i] != 0)
             return false;
     return true;
-}
-
-// Whether a file holds any byte of conf's record.
-bool holds_part(const record_count &count, std::int64_t conf)
-{
-    return conf < count.whole || (conf == count.whole && count.partial > 0);
 }
 
 void add_overwritten(plan_state *plan, std::int64_t conf)
@@ -58,37 +50,75 @@ void add_overwritten(plan_state *plan, std::int64_t conf)
         plan->more_ranges = true;
 }
 
-// What stands at conf's place today: new (no byte of either record is
-// there), gap (both records there, all zero bytes, as a gap is left) or
-// overwrites, with the name of the conf there as the viewer shows it,
-// or "(part of a conf)" when only one file holds its record or a file
-// holds it only in part.
-run_status describe_today(run_state *run, plan_state *plan, std::int64_t conf, column *today,
-                          char *name, column *named)
+void count_kind(plan_state *plan, place_kind kind, std::int64_t conf)
 {
-    unsigned char record[conf_record_size];
-    unsigned char extension[ext_record_size];
+    kind_count &counted = plan->kinds[static_cast<int>(kind)];
 
-    *today = {"new", 3};
-    *named = {name, 0};
-    if (conf < plan->data_confs.whole && conf < plan->ext_confs.whole) {
-        if (read_record(run->data_file, conf_data_layout(run->record_length), conf, record) !=
-            io_status::ok)
-            return fail(run->out, cannot_read, run->data_path);
-        if (read_record(run->ext_file, ext_layout, conf, extension) != io_status::ok)
-            return fail(run->out, cannot_read, run->ext_path);
-        if (all_zero(record, sizeof record) && all_zero(extension, sizeof extension)) {
-            *today = {"gap", 3};
-            return run_status::done;
-        }
-        named->length = shown_name(record, extension, name);
-    } else if (holds_part(plan->data_confs, conf) || holds_part(plan->ext_confs, conf)) {
-        *named = {part_of_a_conf, sizeof part_of_a_conf - 1};
-    } else {
-        return run_status::done;
+    if (counted.count++ == 0)
+        counted.first = conf;
+    counted.last = conf;
+    if (kind == place_kind::existing || kind == place_kind::partial)
+        add_overwritten(plan, conf);
+}
+
+// A whole record read, zero or live; false when it cannot be read.
+bool read_held(int handle, const record_layout &layout, std::int64_t conf, unsigned char *buffer,
+               held *what)
+{
+    if (*what != held::live)
+        return true;
+    if (read_record(handle, layout, conf, buffer) != io_status::ok)
+        return false;
+    *what = all_zero(buffer, layout.record_size) ? held::zero : held::live;
+    return true;
+}
+
+run_status cannot_look(run_state *run, plan_state *plan, std::int64_t conf, const char *path)
+{
+    char number[decimal_size];
+
+    format_conf_number(conf, number);
+    const char *pieces[] = {"vantoris-plan: cannot read conf ", number, " from ", path};
+    print_pieces(run->out, pieces, std::size(pieces));
+    plan->outcome = plan_outcome::trouble;
+    return run_status::failed;
+}
+
+// What stands at conf's place today, the records read where both files
+// hold them whole.
+run_status judge(run_state *run, plan_state *plan, std::int64_t conf, place *at,
+                 unsigned char *record, unsigned char *extension)
+{
+    at->data = held_by_size(plan->files.data_confs, conf, &at->data_part);
+    at->ext = held_by_size(plan->files.ext_confs, conf, &at->ext_part);
+    if (!read_held(run->data_file, conf_data_layout(run->record_length), conf, record, &at->data))
+        return cannot_look(run, plan, conf, run->data_path);
+    if (!read_held(run->ext_file, ext_layout, conf, extension, &at->ext))
+        return cannot_look(run, plan, conf, run->ext_path);
+    at->kind = kind_of(at->data, at->ext);
+    return run_status::done;
+}
+
+// A limit of the host's that writing conf would pass: the run stops there
+// with the tool's message.
+run_status check_room(run_state *run, plan_state *plan, std::int64_t conf)
+{
+    record_layout layouts[] = {conf_data_layout(run->record_length), ext_layout};
+    const std::uint64_t sizes[] = {plan->files.data_size, plan->files.ext_size};
+    const file_room *rooms[] = {&plan->data_room, &plan->ext_room};
+    const char *paths[] = {run->data_path, run->ext_path};
+
+    for (int i = 0; i < 2; i++) {
+        limit passed = limit_passed(*rooms[i], sizes[i], end_after(layouts[i], conf));
+        if (passed == limit::none)
+            continue;
+        print_message(run->out, cannot_write, paths[i]);
+        plan->limit_passed = passed;
+        plan->limit_room = rooms[i];
+        plan->outcome = plan_outcome::stopped;
+        plan->stop_conf = conf;
+        return run_status::failed;
     }
-    add_overwritten(plan, conf);
-    *today = {"overwrites", 10};
     return run_status::done;
 }
 
@@ -102,63 +132,119 @@ void note_name(plan_state *plan, const conf_name &name, std::int64_t conf)
         plan->first_cut_in_sequence = conf;
 }
 
-// The dry run's step: the conf's line, in place of its writes.
+const column today_words[] = {text_column_of("new"), text_column_of("gap"),
+                              text_column_of("overwrites"), text_column_of("partial")};
+
+// The dry run's step: the conf's lines, in place of its writes.
 run_status look_conf(run_state *run, void *context, std::int64_t conf, const char *number,
                      std::size_t digits)
 {
     auto *plan = static_cast<plan_state *>(context);
+    unsigned char record[conf_record_size];
+    unsigned char extension[ext_record_size];
     char name[shown_name_max];
     char path[shown_path_max];
-    char old_name[shown_name_max];
-    column today;
-    column named;
+    place at;
 
-    if (describe_today(run, plan, conf, &today, old_name, &named) != run_status::done)
+    if (check_room(run, plan, conf) != run_status::done ||
+        judge(run, plan, conf, &at, record, extension) != run_status::done)
         return run_status::failed;
+    count_kind(plan, at.kind, conf);
     note_name(plan, run->name, conf);
     if (plan->made++ == 0)
         plan->first = conf;
     plan->last = conf;
-    const column columns[] = {{number, digits},
-                              today,
-                              {name, shown_name(run->conf_record, run->ext_record, name)},
-                              {path, shown_path(run->conf_record, path)},
-                              named};
-    print_row(run->out, columns, plan_widths, std::size(columns));
+    print_plan_row(run->out, {number, digits}, today_words[static_cast<int>(at.kind)],
+                   {name, shown_name(run->conf_record, run->ext_record, name)},
+                   {path, shown_path(run->conf_record, path)});
+    if (at.kind == place_kind::existing) {
+        column now = {name, shown_name(record, extension, name)};
+        print_plan_under(run->out, "today:", now.length > 0 ? now : text_column_of(no_name));
+    } else if (at.kind == place_kind::partial) {
+        print_plan_under(run->out, "today:", {name, describe_partial(at, name)});
+    }
     return run_status::done;
 }
 
-// How much each file holds today, from its size.
-run_status measure(run_state *run, plan_state *plan)
+// What the tool never reads of the list, and whether the list is a file
+// at all; a regular file is read on from where the run's reading ended.
+void finish_list(run_state *run, plan_state *plan)
 {
-    if (!file_size(run->data_file, &plan->data_size))
-        return fail(run->out, cannot_open, run->data_path);
-    if (!file_size(run->ext_file, &plan->ext_size))
-        return fail(run->out, cannot_open, run->ext_path);
-    plan->data_confs = count_records(conf_data_layout(run->record_length), plan->data_size);
-    plan->ext_confs = count_records(ext_layout, plan->ext_size);
-    return run_status::done;
+    std::uint64_t size;
+    unsigned char block[list_block_size];
+
+    plan->list_not_regular = !file_size(run->list.handle, &size);
+    if (plan->list_not_regular || !plan->bytes.ended ||
+        !file_seek(run->list.handle, plan->bytes.seen))
+        return;
+    for (long long got; (got = file_read(run->list.handle, block, sizeof block)) > 0;)
+        count_list_bytes(&plan->bytes, block, static_cast<std::size_t>(got));
 }
 
-// The listing from the list and the files as they are; the summary
-// once the files are closed, since a failed close refuses the run too.
-plan_status look(run_state *run, plan_state *plan)
+// After the listing: the files closed, since a failed close fails the
+// run too; the line end after a message and a limit's reason; and how
+// the run ends where the tool's own message stopped it (a conf it cannot
+// make, a list it cannot read): refused before any conf, stopped after.
+void end_look(run_state *run, plan_state *plan, run_status status)
 {
-    run_status status = measure(run, plan);
-    if (status == run_status::done) {
+    if (close_files(run, status) != run_status::done && status == run_status::done)
+        plan->outcome = plan_outcome::trouble;
+    if (status == run_status::failed || plan->outcome == plan_outcome::trouble)
+        output_text(run->out, "\n", 1); // after the message, which has no line end
+    if (plan->limit_room != nullptr)
+        print_limit_reason(run->out, *plan->limit_room, plan->limit_passed);
+    if (status == run_status::failed && plan->outcome == plan_outcome::done) {
+        plan->stop_conf = run->next_conf;
+        plan->outcome = stop_requested    ? plan_outcome::trouble
+                        : plan->made == 0 ? plan_outcome::refused
+                                          : plan_outcome::stopped;
+    }
+}
+
+// The listing from the list and the files as they are.
+void look(run_state *run, plan_state *plan)
+{
+    run_status status = run_status::failed;
+    record_file odd = size_record_files(run->data_file, run->ext_file, &plan->files);
+
+    if (odd == record_file::none) {
+        count_conf_records(&plan->files, run->record_length);
+        file_room_of(run->data_file, &plan->data_room);
+        file_room_of(run->ext_file, &plan->ext_room);
         plan->watch = {count_list_bytes, &plan->bytes, 0};
         run->list.watch = &plan->watch;
-        // No label over the names of overwritten confs: the header fits 80
-        // columns too.
-        const column header[] = {{"conf", 4}, {"today", 5}, {"name", 4}, {"path", 4}};
-        print_row(run->out, header, plan_widths, std::size(header));
+        print_plan_header(run->out);
         status = shape_confs(run, look_conf, plan);
+        if (status == run_status::done)
+            finish_list(run, plan);
+    } else {
+        const char *pieces[] = {"vantoris-plan: cannot measure ",
+                                odd == record_file::data ? run->data_path : run->ext_path};
+        print_pieces(run->out, pieces, std::size(pieces));
+        plan->outcome = plan_outcome::trouble;
     }
-    if (close_files(run, status) != run_status::done)
+    end_look(run, plan, status);
+}
+
+plan_status report(run_state *run, plan_state *plan)
+{
+    int warnings = 0;
+
+    if (plan->outcome == plan_outcome::done || plan->outcome == plan_outcome::stopped) {
+        print_plan_summary(run, plan);
+        warnings = print_plan_warnings(run, plan);
+    }
+    print_verdict(run->out, plan, warnings);
+    switch (plan->outcome) {
+    case plan_outcome::refused:
         return plan_status::refused;
-    print_plan_summary(run, plan);
-    int warnings = print_plan_warnings(run, plan);
-    return plan->overwritten > 0 || warnings > 0 ? plan_status::look : plan_status::clean;
+    case plan_outcome::stopped:
+        return plan_status::stopped;
+    case plan_outcome::trouble:
+        return plan_status::trouble;
+    default:
+        return plan->overwritten > 0 || warnings > 0 ? plan_status::look : plan_status::clean;
+    }
 }
 
 } // namespace
@@ -167,20 +253,27 @@ plan_status run_plan(int count, const char *const *args, tool_output *out, tool_
 {
     run_state run;
     plan_state plan = {};
+    plan_status status;
 
-    if (count != argument_count) {
-        put_piece(err, plan_usage);
-        return plan_status::usage;
+    if (answer_help(count, args, out, about)) {
+        status = plan_status::told;
+    } else if (!has_run_arguments(count)) {
+        print_line(err, plan_usage);
+        return plan_status::trouble;
+    } else {
+        run.out = out;
+        if (start_run(&run, args, open_mode::look) == run_status::done) {
+            look(&run, &plan);
+        } else {
+            output_text(out, "\n", 1); // after the tool's message, which has no line end
+            print_open_reason(out, args);
+            plan.outcome = plan_outcome::refused;
+        }
+        status = report(&run, &plan);
     }
-    run.out = out;
-    plan_status status = plan_status::refused;
-    if (start_run(&run, args, open_mode::look) == run_status::done)
-        status = look(&run, &plan);
-    if (status == plan_status::refused)
-        put_piece(out, "\n"); // after the tool's message, which has no line end
     if (!output_flush(out)) {
-        put_piece(err, cannot_list);
-        status = plan_status::refused;
+        print_line(err, cannot_list);
+        status = plan_status::trouble;
     }
     return status;
 }
@@ -189,11 +282,14 @@ int plan_exit_status(plan_status status)
 {
     switch (status) {
     case plan_status::clean:
+    case plan_status::told:
         return 0;
-    case plan_status::look:
-        return 3;
     case plan_status::refused:
         return 1;
+    case plan_status::look:
+        return 3;
+    case plan_status::stopped:
+        return 4;
     default:
         return 2;
     }

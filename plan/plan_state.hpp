@@ -1,5 +1,6 @@
 // What the dry run gathers in its one pass over the files: what today
-// stands at each new conf's place, and what the list held.
+// stands at each new conf's place, what the list held, and how far the
+// host lets each file grow.
 #ifndef VANTORIS_PLAN_PLAN_STATE_HPP
 #define VANTORIS_PLAN_PLAN_STATE_HPP
 
@@ -7,28 +8,45 @@
 #include <cstdint>
 
 #include "conffiles/conf_list.hpp"
-#include "conffiles/record_count.hpp"
-#include "host/output.hpp"
+#include "host/file_access.hpp"
+#include "listing/record_files.hpp"
 #include "plan/list_bytes.hpp"
+
+// What the run would meet at a conf's place: no byte of either record
+// (fresh), both records whole and all zero (gap), both whole and not
+// all zero (existing), or anything else: one file holds the conf, or a
+// file ends inside its record (partial).
+enum class place_kind { fresh, gap, existing, partial };
+constexpr std::size_t place_kinds = 4;
+
+struct kind_count {
+    std::int64_t count;
+    std::int64_t first;
+    std::int64_t last;
+};
 
 struct conf_range {
     std::int64_t first;
     std::int64_t last;
 };
 
-// The summary names this many runs of overwritten numbers, then says
-// that there are more.
+// Runs of overwritten numbers kept for the summary and the verdict,
+// which name as many as fit a line.
 constexpr std::size_t overwritten_ranges_max = 8;
 
+// A host's limit a file would pass.
+enum class limit { none, size, volume };
+
+// How the dry run ends, the exit status's ground.
+enum class plan_outcome { done, refused, stopped, trouble };
+
 struct plan_state {
-    std::uint64_t data_size;
-    std::uint64_t ext_size;
-    record_count data_confs; // what each file holds today
-    record_count ext_confs;
+    record_files files;
     std::int64_t made; // confs the run would make, first to last
     std::int64_t first;
     std::int64_t last;
-    std::int64_t overwritten;
+    kind_count kinds[place_kinds];
+    std::int64_t overwritten; // existing and partial: bytes of them are lost
     conf_range overwritten_ranges[overwritten_ranges_max];
     std::size_t range_count;
     bool more_ranges; // overwritten confs beyond the ranges kept
@@ -38,6 +56,13 @@ struct plan_state {
     std::int64_t first_cut_in_sequence;
     list_bytes bytes;
     list_watch watch;
+    bool list_not_regular; // a pipe, a FIFO or a device
+    file_room data_room;
+    file_room ext_room;
+    limit limit_passed;          // the limit that stops the run
+    const file_room *limit_room; // the figures of the file that passes it
+    plan_outcome outcome;
+    std::int64_t stop_conf; // where a stopped or refused run stops
 };
 
 #endif

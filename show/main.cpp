@@ -20,6 +20,8 @@ int main(int argc, char **argv)
     show_request request = {};
     const char *bad = nullptr;
 
+    if (answer_show_help(count, args, out))
+        return output_flush(out) ? 0 : 1;
     argument_status arguments = read_show_arguments(count, args, &request, &bad);
     if (arguments != argument_status::ok) {
         show_usage(err, arguments, request, bad);

@@ -1,29 +1,36 @@
 #include "show/show_messages.hpp"
 
-#include <cstring>
 #include <iterator>
 
 #include "core/conf_number.hpp"
+#include "core/messages.hpp"
+#include "listing/program_help.hpp"
 
 namespace {
 
-const char program_name[] = "vantoris-show: ";
-const char usage_line[] = "usage: vantoris-show cnames.@@@ cnames.add [first [last]]\n";
+const char *const program_name_text = "vantoris-show: ";
+const char show_usage_line[] = "usage: vantoris-show cnames.@@@ cnames.add [first [last]]";
 
-void print_piece(tool_output *out, const char *text)
-{
-    output_text(out, text, std::strlen(text));
-}
+const char *const about_lines[] = {
+    "Lists the confs of a conf data file and its extension file, from first to",
+    "last when given, and writes nothing. Exit status 0 when every conf the files",
+    "should hold was shown, 1 when a file is missing, unreadable or cut short, 2",
+    "for a wrong command line."};
 
 } // namespace
+
+bool answer_show_help(int count, const char *const *args, tool_output *out)
+{
+    const program_about about = {"vantoris-show", show_usage_line, about_lines,
+                                 std::size(about_lines)};
+    return answer_help(count, args, out, about);
+}
 
 void show_message(tool_output *out, tool_output *err, const char *const *pieces, std::size_t count)
 {
     output_flush(out);
-    print_piece(err, program_name);
-    for (std::size_t i = 0; i < count; i++)
-        print_piece(err, pieces[i]);
-    print_piece(err, "\n");
+    print_pieces(err, &program_name_text, 1);
+    print_pieces_line(err, pieces, count);
 }
 
 void show_usage(tool_output *err, argument_status status, const show_request &request,
@@ -43,5 +50,5 @@ void show_usage(tool_output *err, argument_status status, const show_request &re
         const char *pieces[] = {"first conf ", first, " comes after last conf ", last};
         show_message(err, err, pieces, std::size(pieces));
     }
-    print_piece(err, usage_line);
+    print_line(err, show_usage_line);
 }

@@ -9,6 +9,7 @@
 #include "host/file_access.hpp"
 #include "host/stop_request.hpp"
 #include "listing/listing.hpp"
+#include "listing/record_files.hpp"
 #include "show/show_messages.hpp"
 
 namespace {
@@ -20,8 +21,7 @@ struct viewed_files {
     int data_file;
     int ext_file;
     std::uint16_t record_length;
-    record_count data_confs; // from the sizes, before any record is read
-    record_count ext_confs;
+    record_files sizes;
 };
 
 show_status complain(const viewed_files *files, const char *const *pieces, std::size_t count)
@@ -30,30 +30,21 @@ show_status complain(const viewed_files *files, const char *const *pieces, std::
     return show_status::failed;
 }
 
-show_status file_size_of(const viewed_files *files, int handle, const char *path,
-                         std::uint64_t *size)
-{
-    if (file_size(handle, size))
-        return show_status::done;
-    const char *pieces[] = {path, " is not a regular file"};
-    return complain(files, pieces, std::size(pieces));
-}
-
 // The record length word and how many records each file holds: all that
 // the listing and the summary rest on.
 show_status measure(viewed_files *files)
 {
     const char *data_path = files->request->data_path;
-    std::uint64_t data_size;
-    std::uint64_t ext_size;
     char length[decimal_size];
     char least[decimal_size];
 
-    if (file_size_of(files, files->data_file, data_path, &data_size) != show_status::done ||
-        file_size_of(files, files->ext_file, files->request->ext_path, &ext_size) !=
-            show_status::done)
-        return show_status::failed;
-    if (data_size < 2) { // the two bytes of the record length word
+    record_file odd = size_record_files(files->data_file, files->ext_file, &files->sizes);
+    if (odd != record_file::none) {
+        const char *pieces[] = {odd == record_file::data ? data_path : files->request->ext_path,
+                                " is not a regular file"};
+        return complain(files, pieces, std::size(pieces));
+    }
+    if (files->sizes.data_size < 2) { // the two bytes of the record length word
         const char *pieces[] = {data_path, " ends before its record length word"};
         return complain(files, pieces, std::size(pieces));
     }
@@ -68,8 +59,7 @@ show_status measure(viewed_files *files)
                                 least,     ": its records would overlap"};
         return complain(files, pieces, std::size(pieces));
     }
-    files->data_confs = count_records(conf_data_layout(files->record_length), data_size);
-    files->ext_confs = count_records(ext_layout, ext_size);
+    count_conf_records(&files->sizes, files->record_length);
     return show_status::done;
 }
 
@@ -92,18 +82,19 @@ show_status list_confs(const viewed_files *files)
     unsigned char extension[ext_record_size];
     std::int64_t end = files->request->last + 1;
 
-    if (files->data_confs.whole < end)
-        end = files->data_confs.whole;
-    if (files->ext_confs.whole < end)
-        end = files->ext_confs.whole;
+    if (files->sizes.data_confs.whole < end)
+        end = files->sizes.data_confs.whole;
+    if (files->sizes.ext_confs.whole < end)
+        end = files->sizes.ext_confs.whole;
     for (std::int64_t conf = files->request->first; conf < end; conf++) {
         if (stop_requested)
             return show_status::failed;
-        if (read_record(files->data_file, conf_data_layout(files->record_length), conf, record) !=
-            io_status::ok)
-            return cannot_read_conf(files, conf, files->request->data_path);
-        if (read_record(files->ext_file, ext_layout, conf, extension) != io_status::ok)
-            return cannot_read_conf(files, conf, files->request->ext_path);
+        record_file failed = read_conf_records(files->data_file, files->ext_file,
+                                               files->record_length, conf, record, extension);
+        if (failed != record_file::none)
+            return cannot_read_conf(files, conf,
+                                    failed == record_file::data ? files->request->data_path
+                                                                : files->request->ext_path);
         print_conf(files->out, conf, record, extension);
     }
     return show_status::done;
@@ -120,17 +111,17 @@ show_status check_whole(const viewed_files *files)
     char other[decimal_size];
     char needed[decimal_size];
 
-    if (files->data_confs.partial != 0) {
-        format_conf_number(files->data_confs.whole, conf);
-        format_conf_number(static_cast<std::int64_t>(files->data_confs.partial), other);
+    if (files->sizes.data_confs.partial != 0) {
+        format_conf_number(files->sizes.data_confs.whole, conf);
+        format_conf_number(static_cast<std::int64_t>(files->sizes.data_confs.partial), other);
         format_conf_number(conf_record_size, needed);
         const char *pieces[] = {data_path, " ends inside conf ", conf,   "'s record, after ",
                                 other,     " of its first ",     needed, " bytes"};
         status = complain(files, pieces, std::size(pieces));
     }
-    if (files->ext_confs.whole < files->data_confs.whole) {
-        format_conf_number(files->ext_confs.whole, conf);
-        format_conf_number(files->data_confs.whole - 1, other);
+    if (files->sizes.ext_confs.whole < files->sizes.data_confs.whole) {
+        format_conf_number(files->sizes.ext_confs.whole, conf);
+        format_conf_number(files->sizes.data_confs.whole - 1, other);
         const char *pieces[] = {files->request->ext_path,
                                 " ends before conf ",
                                 conf,
@@ -150,8 +141,8 @@ show_status show_files(viewed_files *files)
     print_header(files->out);
     if (list_confs(files) != show_status::done)
         return show_status::failed; // the sizes measured no longer hold
-    print_summary(files->out, files->record_length, files->data_confs.whole,
-                  files->ext_confs.whole);
+    print_summary(files->out, files->record_length, files->sizes.data_confs.whole,
+                  files->sizes.ext_confs.whole);
     return check_whole(files);
 }
 
@@ -159,7 +150,7 @@ show_status show_files(viewed_files *files)
 
 show_status show_confs(const show_request &request, tool_output *out, tool_output *err)
 {
-    viewed_files files = {&request, out, err, -1, -1, 0, {0, 0}, {0, 0}};
+    viewed_files files = {&request, out, err, -1, -1, 0, {}};
 
     if (!file_open_read_only(request.data_path, &files.data_file)) {
         const char *pieces[] = {"cannot open ", request.data_path};

@@ -34,16 +34,23 @@ const char usage[] = "usage: vantoris-plan cnames.@@@ cnames.add conflist templa
 // Template conf 5 of ten_confs, the list ALPHA and BETA.
 const plan_process_case plan_process_cases[] = {
     {"clean_is_0", "10", 5, 0,
-     "   conf  today       name                                      path\n"
-     "     10  new         ALPHA                                     C:\\CONFS\\10\n"
-     "     11  new         BETA                                      C:\\CONFS\\11\n"
-     "confs made: 2 (10 to 11)\noverwritten: none\ngap confs: none\n"
-     "{data} grows from 5482 to 6578 bytes\n{ext} grows from 2560 to 3072 bytes\n",
+     "   conf  today      name                                      path\n"
+     "     10  new        ALPHA                                     C:\\CONFS\\10\n"
+     "     11  new        BETA                                      C:\\CONFS\\11\n"
+     "confs made: 2 (10 to 11)\nnew confs: 2 (10 to 11)\ngap confs filled: none\n"
+     "overwritten: none\nheld in part: none\ngap confs left: none\n"
+     "conf data file grows from 5482 to 6578 bytes\n"
+     "extension file grows from 2560 to 3072 bytes\n"
+     "verdict: clean: nothing overwritten, nothing to warn of\n",
      false, ""},
     {"overwriting_is_3", "9", 5, 3, "overwritten: 1 (9)\n", true, ""},
-    {"gap_is_3", "12", 5, 3, "gap confs: 2 (10 to 11)\n", true, ""},
-    {"refused_is_1", "99999999999", 5, 1, "Invalid conf number 99999999999\n", false, ""},
+    {"gap_is_3", "12", 5, 3, "gap confs left: 2 (10 to 11)\n", true, ""},
+    {"refused_is_1", "99999999999", 5, 1,
+     "Invalid conf number 99999999999\nverdict: refused: the run would write nothing\n", false, ""},
+    {"stopped_part_way_is_4", "7837530", 5, 4,
+     "verdict: stops at conf 7837531 after making 1 conf: the files change\n", true, ""},
     {"usage_is_2", "10", 4, 2, "", false, usage},
+    {"help_is_0", "--help", 1, 0, usage, true, ""},
 };
 
 std::string host_text(const std::string &text)
@@ -63,6 +70,8 @@ TEST_P(plan_process, exits_with_its_status_and_writes_nothing)
     lay_out(before, "ALPHA\r\nBETA\r\n");
     std::vector<std::string> args = {data_path, ext_path, list_path, "5", c.start};
     args.resize(c.argument_count);
+    if (c.argument_count == 1)
+        args[0] = c.start;
 
     process_result result = run_program(plan_path, args);
     std::string out = c.out;

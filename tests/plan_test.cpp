@@ -29,6 +29,17 @@ std::string with_paths(std::string text, const std::string &data, const std::str
     return text;
 }
 
+// Every line within 80 columns, the paths given standing as {data},
+// {ext} and {list}, the length of DOS's names.
+void expect_80_columns(std::string out, const std::vector<std::string> &paths)
+{
+    for (std::size_t i = 0; i < paths.size() && i < 3; i++)
+        for (std::size_t at; !paths[i].empty() && (at = out.find(paths[i])) != std::string::npos;)
+            out.replace(at, paths[i].size(), "CNAMES.@@@");
+    for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
+        EXPECT_LE(end - at, 80u) << out.substr(at, end - at);
+}
+
 class dry_run : public conf_fixture {
 protected:
     plan_result plan(const std::string &template_conf, const std::string &start)
@@ -50,6 +61,7 @@ TEST_P(plan_table, lists_what_the_tool_would_do_and_changes_nothing)
     EXPECT_EQ(result.out, paths(c.out));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, c.status);
+    expect_80_columns(result.out, {data_path, ext_path, list_path});
     expect_files(c.files);
     EXPECT_EQ(read_bytes(list_path), c.list);
 }
@@ -65,10 +77,11 @@ TEST_P(plan_list, warns_of_a_list_probably_not_meant)
 
     plan_result result = plan("1", "3");
     int names = 0;
-    for (std::size_t at = 0; (at = c.rows.find('\n', at)) != std::string::npos; at++)
-        names++;
+    for (std::size_t at = 0; at < c.rows.size(); at = c.rows.find('\n', at) + 1)
+        names += c.rows.compare(at, 9, "         ") != 0 ? 1 : 0; // not a line under a row
     EXPECT_EQ(result.out, paths(plan_header + c.rows + plan_made(names) + c.findings));
     EXPECT_EQ(result.status, c.status);
+    expect_80_columns(result.out, {});
     expect_files(plan_three_confs());
 }
 
@@ -92,12 +105,29 @@ TEST_F(dry_run, names_eight_runs_of_overwritten_confs_then_more)
     lay_out(files, list);
 
     plan_result result = plan("0", "0");
-    EXPECT_NE(result.out.find("\noverwritten: 11 (0, 2, 4, 6, 8, 10, 12, 14, and more: see the "
-                              "listing)\n"),
+    EXPECT_NE(result.out.find("\noverwritten: 11 (0, 2, 4, 6, 8, 10, 12, 14, and more)\n"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\nverdict: overwrites confs 0, 2, 4, 6, 8, 10, 12, 14, and more\n"),
               std::string::npos)
         << result.out;
     EXPECT_EQ(result.status, plan_status::look);
     expect_files(files);
+}
+
+// The last conf the data file holds, then one beyond its positions: the
+// summary tells of the 4 GiB of gap confs the run would make first.
+TEST_F(dry_run, stops_after_4_gib_of_gap_confs)
+{
+    lay_out(plan_three_confs(), "A\nB\n");
+    plan_result result = plan("1", "7837530");
+    EXPECT_EQ(result.status, plan_status::stopped);
+    for (const char *line :
+         {"\nUnable to make conf 7837531\n", "\ngap confs left: 7837527 (3 to 7837529)\n",
+          "\nconf data file grows from 1646 to 4294966990 bytes\n",
+          "\nverdict: stops at conf 7837531 after making 1 conf: the files change\n"})
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << result.out;
+    expect_files(plan_three_confs());
 }
 
 TEST_F(dry_run, wrong_argument_count_is_a_usage_error)
@@ -107,19 +137,37 @@ TEST_F(dry_run, wrong_argument_count_is_a_usage_error)
         std::vector<std::string> args = {data_path, ext_path, list_path, "1", "3", "4"};
         args.resize(count);
         plan_result result = plan_in_process(args, dir);
-        EXPECT_EQ(result.status, plan_status::usage) << count << " arguments";
+        EXPECT_EQ(result.status, plan_status::trouble) << count << " arguments";
         EXPECT_EQ(result.out, "");
         EXPECT_EQ(result.err,
                   "usage: vantoris-plan cnames.@@@ cnames.add conflist templateconf startconf\n");
     }
 }
 
-TEST(plan_status, each_has_its_exit_status)
+TEST_F(dry_run, answers_help_and_version_on_standard_output)
+{
+    for (const char *ask : {"--help", "/?"}) {
+        plan_result result = plan_in_process({ask}, dir);
+        EXPECT_EQ(result.status, plan_status::told);
+        EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
+                  "usage: vantoris-plan cnames.@@@ cnames.add conflist templateconf startconf");
+        EXPECT_NE(result.out.find("4 would stop part way"), std::string::npos) << result.out;
+        EXPECT_EQ(result.err, "");
+        expect_80_columns(result.out, {});
+    }
+    plan_result result = plan_in_process({"--version"}, dir);
+    EXPECT_EQ(result.out, "vantoris-plan (VANTORIS 1.01)\n");
+    EXPECT_EQ(plan_exit_status(result.status), 0);
+}
+
+TEST(plan_status, each_has_its_own_exit_status)
 {
     EXPECT_EQ(plan_exit_status(plan_status::clean), 0);
-    EXPECT_EQ(plan_exit_status(plan_status::look), 3);
+    EXPECT_EQ(plan_exit_status(plan_status::told), 0);
     EXPECT_EQ(plan_exit_status(plan_status::refused), 1);
-    EXPECT_EQ(plan_exit_status(plan_status::usage), 2);
+    EXPECT_EQ(plan_exit_status(plan_status::trouble), 2);
+    EXPECT_EQ(plan_exit_status(plan_status::look), 3);
+    EXPECT_EQ(plan_exit_status(plan_status::stopped), 4);
 }
 
 // The host's calls, watched: which handles came from a read-only open,
@@ -175,12 +223,127 @@ TEST_F(dry_run, reads_through_read_only_handles_and_writes_nothing)
     plan_result result = plan("1", "1"); // reads confs 1 and 2 to name them
     file_calls_in_use = &host_file_calls;
     EXPECT_EQ(result.status, plan_status::look);
-    EXPECT_NE(result.out.find("C:\\CONFS\\2                        Amiga\n"), std::string::npos)
+    EXPECT_NE(result.out.find("C:\\CONFS\\2\n         today:     Amiga\n"), std::string::npos)
         << result.out;
     EXPECT_EQ(other_reads, 0);
     EXPECT_EQ(writes, 0);
     EXPECT_TRUE(read_only_handles.empty()) << "a read-only handle left open";
 }
+
+// The host's figures of how far each file may grow, handed out in the
+// order the dry run asks: the conf data file's, then the extension
+// file's.
+file_room rooms[2];
+int rooms_asked = 0;
+
+void table_room(int, file_room *room)
+{
+    *room = rooms[rooms_asked++ % 2];
+}
+
+struct room_case {
+    const char *name;
+    file_room data;
+    file_room ext;
+    std::string start;
+    std::string lines; // what the output holds, lines together
+    plan_status status;
+};
+
+std::ostream &operator<<(std::ostream &out, const room_case &c)
+{
+    return out << c.name;
+}
+
+constexpr room_figure unknown = {false, 0};
+constexpr file_room nothing_known = {unknown, unknown, unknown, nullptr};
+constexpr std::uint64_t fat16_max = 2147483647;
+
+constexpr file_room free_space(std::uint64_t bytes)
+{
+    return {{true, bytes}, unknown, unknown, nullptr};
+}
+
+// ALPHA and BETA as confs 3 and 4 of plan_three_confs grow the conf
+// data file by 1096 bytes and the extension file by 512: 1608 in all.
+const room_case room_cases[] = {
+    {"nothing_known_is_clean", nothing_known, nothing_known, "3", plan_clean_verdict,
+     plan_status::clean},
+    // Equal figures: one volume, whose space both files share.
+    {"one_volume_too_small", free_space(1607), free_space(1607), "3",
+     "warning: the files grow by 1608 bytes, but 1607 bytes are free\n"
+     "  the run would stop with \"Unable to write\": make room first\n",
+     plan_status::look},
+    {"one_volume_just_large_enough", free_space(1608), free_space(1608), "3", plan_clean_verdict,
+     plan_status::clean},
+    {"two_volumes_one_too_small", free_space(5000), free_space(511), "3",
+     "warning: the files grow by 512 bytes, but 511 bytes are free\n", plan_status::look},
+    // Conf 3's record ends at byte 2194, conf 4's at 2742.
+    {"size_limit_stops_the_second_conf",
+     {unknown, {true, 2194}, unknown, nullptr},
+     nothing_known,
+     "3",
+     "      3  new        ALPHA                                     C:\\CONFS\\3\n"
+     "Unable to write {data}\n"
+     "reason: this process may make no file over 2194 bytes (ulimit -f)\n"
+     "confs made: 1 (3)\n",
+     plan_status::stopped},
+    {"size_limit_of_the_extension_file",
+     nothing_known,
+     {unknown, {true, 1023}, unknown, nullptr},
+     "3",
+     "   conf  today      name                                      path\n"
+     "Unable to write {ext}\n"
+     "reason: this process may make no file over 1023 bytes (ulimit -f)\n"
+     "confs made: none\n",
+     plan_status::stopped},
+    // Conf 3,918,764's record ends at byte 2,147,483,222, the next one's
+    // past 2 GiB less one byte.
+    {"fat16_stops_past_2_gib",
+     {unknown, unknown, {true, fat16_max}, "FAT16"},
+     nothing_known,
+     "3918764",
+     "Unable to write {data}\n"
+     "reason: FAT16 holds no file over 2147483647 bytes\n"
+     "  FAT16 and DOSBox refuse a file past 2 GiB; FAT32 takes 4 GiB less 1 byte\n",
+     plan_status::stopped},
+    {"volume_of_unknown_kind",
+     {unknown, unknown, {true, fat16_max}, nullptr},
+     nothing_known,
+     "3918764",
+     "verdict: stops at conf 3918765 after making 1 conf: the files change\n",
+     plan_status::stopped},
+    {"fat32_takes_4_gib_less_one_byte",
+     {unknown, unknown, {true, 4294967295}, "FAT32"},
+     nothing_known,
+     "3918764",
+     "confs made: 2 (3918764 to 3918765)\n",
+     plan_status::look},
+};
+
+class plan_room : public dry_run, public testing::WithParamInterface<room_case> {};
+
+TEST_P(plan_room, warns_of_or_stops_at_the_hosts_limits)
+{
+    const room_case &c = GetParam();
+    lay_out(plan_three_confs(), "ALPHA\nBETA\n");
+    file_calls watched = host_file_calls;
+    watched.room = table_room;
+    rooms[0] = c.data;
+    rooms[1] = c.ext;
+    rooms_asked = 0;
+
+    file_calls_in_use = &watched;
+    plan_result result = plan("1", c.start);
+    file_calls_in_use = &host_file_calls;
+    EXPECT_EQ(rooms_asked, 2);
+    EXPECT_NE(result.out.find(paths(c.lines)), std::string::npos) << result.out;
+    EXPECT_EQ(result.status, c.status) << result.out;
+    expect_80_columns(result.out, {data_path, ext_path, list_path});
+    expect_files(plan_three_confs());
+}
+
+INSTANTIATE_TEST_SUITE_P(plan, plan_room, testing::ValuesIn(room_cases), case_name());
 
 // The numbers a listing names, in order, and the line after its rows.
 std::vector<std::int64_t> listed_confs(const std::string &out, std::string *after)
@@ -188,6 +351,8 @@ std::vector<std::int64_t> listed_confs(const std::string &out, std::string *afte
     std::vector<std::int64_t> confs;
     std::size_t at = out.compare(0, plan_header.size(), plan_header) == 0 ? plan_header.size() : 0;
     for (std::size_t end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+        if (out.compare(at, 9, "         ") == 0)
+            continue; // a line under a row
         std::size_t first = out.find_first_not_of(' ', at);
         std::size_t digits = out.find_first_not_of("-0123456789", first);
         if (digits == first || digits > end || out.compare(digits, 2, "  ") != 0)
@@ -212,12 +377,22 @@ void expect_plan_agrees(const std::string &dir, const run_input &input,
     std::string after_rows;
     std::vector<std::int64_t> numbers = reported_confs(tool.out, "VANTORIS 1.01\n", &message);
     EXPECT_EQ(listed_confs(plan.out, &after_rows), numbers);
+    expect_80_columns(plan.out, args);
     if (tool.status == run_status::done) {
-        EXPECT_NE(plan.status, plan_status::refused) << plan.out;
+        EXPECT_TRUE(plan.status == plan_status::clean || plan.status == plan_status::look)
+            << plan.out;
         EXPECT_EQ(after_rows.substr(0, 12), "confs made: ");
-    } else {
-        EXPECT_EQ(plan.status, plan_status::refused) << plan.out;
-        EXPECT_EQ(after_rows, message);
+        return;
+    }
+    // Refused when the tool made nothing, stopped part way when it made
+    // some: the verdict names where.
+    EXPECT_EQ(after_rows, message);
+    EXPECT_EQ(plan.status, numbers.empty() ? plan_status::refused : plan_status::stopped)
+        << plan.out;
+    if (!numbers.empty()) {
+        std::string stop = "verdict: stops at conf " + std::to_string(numbers.back() + 1) +
+                           " after making " + std::to_string(numbers.size());
+        EXPECT_NE(plan.out.find(stop), std::string::npos) << plan.out;
     }
 }
 
@@ -244,7 +419,16 @@ TEST_P(plan_agrees_refusal, with_the_tool)
                                      input.start};
     plan_result plan = plan_in_process(args, dir);
     EXPECT_EQ(plan.status, plan_status::refused);
-    EXPECT_EQ(plan.out, c.message + args[static_cast<std::size_t>(c.named)] + "\n");
+    // The tool's message byte for byte, the host's reason for a file it
+    // cannot open on a line of its own, then the verdict.
+    std::string message = c.message + args[static_cast<std::size_t>(c.named)] + "\n";
+    EXPECT_EQ(plan.out.substr(0, message.size()), message);
+    std::string rest = plan.out.substr(std::min(message.size(), plan.out.size()));
+    if (std::string(c.message) == "Unable to open ") {
+        EXPECT_EQ(rest.substr(0, 8), "reason: ") << plan.out;
+        rest = rest.substr(rest.find('\n') + 1);
+    }
+    EXPECT_EQ(rest, "verdict: refused: the run would write nothing\n") << plan.out;
     if (!c.data_missing) {
         EXPECT_EQ(read_bytes(data_path), c.data);
     }

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "hosted/output.hpp"
 #include "listing/escape.hpp"
+#include "listing/listing.hpp"
 
 namespace {
 
@@ -46,5 +48,32 @@ TEST_P(escape_table, shows_each_byte_readably)
 }
 
 INSTANTIATE_TEST_SUITE_P(show, escape_table, testing::ValuesIn(escape_cases));
+
+std::string summary_of(std::uint16_t record_length, std::int64_t data, std::int64_t ext)
+{
+    std::FILE *file = std::tmpfile();
+    tool_output out = {file};
+    print_summary(&out, record_length, data, ext);
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;)
+        text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+// The summary stays within 80 columns with the largest counts the files
+// can hold: then the extension file's goes on a line of its own.
+TEST(show_summary, fits_80_columns_whatever_the_counts)
+{
+    EXPECT_EQ(summary_of(548, 7, 7),
+              "record length 548, 7 confs in the conf data file, 7 in the extension file\n");
+    EXPECT_EQ(summary_of(548, 1, 0),
+              "record length 548, 1 conf in the conf data file, 0 in the extension file\n");
+    EXPECT_EQ(summary_of(548, 7837530, 16777215),
+              "record length 548, 7837530 confs in the conf data file,\n"
+              "  16777215 in the extension file\n");
+}
 
 } // namespace

@@ -55,6 +55,9 @@ TEST_P(show_process, lists_the_confs_and_writes_nothing)
     EXPECT_EQ(result.out, as_printed(c.out));
     EXPECT_EQ(result.err, as_printed(c.err));
     EXPECT_EQ(result.exit_status, c.exit_status);
+    for (std::size_t at = 0, end; (end = result.out.find('\n', at)) != std::string::npos;
+         at = end + 1)
+        EXPECT_LE(end - at, 80u + (tool_line_end[1] != '\0' ? 1 : 0)) << "a line over 80 columns";
     expect_files(c.files);
 }
 

@@ -4,17 +4,11 @@
 #include "core/messages.hpp"
 #include "core/start_up.hpp"
 
-namespace {
-
-constexpr int argument_count = 5;
-
-} // namespace
-
 run_status run_vantoris(int argc, const char *const *argv, tool_output *out)
 {
     run_state run;
 
-    if (argc != argument_count) {
+    if (!has_run_arguments(argc)) {
         print_line(out, usage_line);
         return run_status::failed;
     }

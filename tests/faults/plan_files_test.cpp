@@ -2,9 +2,12 @@
 // opens all three for writing too and refuses such a file, so the dry
 // run, which reads through read-only handles, refuses it with the tool's
 // message; the controls show that a file the user may write is looked at.
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <ostream>
 #include <sys/stat.h>
+#include <utility>
 
 #include "fault_fixture.hpp"
 #include "support/case_name.hpp"
@@ -51,7 +54,11 @@ TEST_P(plan_permission, follows_what_the_tool_would_open)
     std::string out = read_bytes(launch.out_path);
     if (c.argument >= 0) {
         EXPECT_EQ(exit_status_of(status), 1);
-        EXPECT_EQ(out, "Unable to open " + paths[static_cast<std::size_t>(c.argument)] + "\n");
+        // The tool's message, then the host's reason on a line of its own.
+        EXPECT_EQ(out, "Unable to open " + paths[static_cast<std::size_t>(c.argument)] +
+                           "\nreason: it may be read but not written: read-only, no "
+                           "permission, or in use\nverdict: refused: the run would write "
+                           "nothing\n");
     } else {
         EXPECT_EQ(exit_status_of(status), 0);
         EXPECT_NE(out.find("confs made: 2 (10 to 11)\n"), std::string::npos) << out;
@@ -61,5 +68,73 @@ TEST_P(plan_permission, follows_what_the_tool_would_open)
 }
 
 INSTANTIATE_TEST_SUITE_P(faults, plan_permission, testing::ValuesIn(plan_modes), case_name());
+
+class plan_files : public fault_test {
+protected:
+    // The dry run on args, its output to out_path; gives its exit status.
+    int plan(const std::vector<std::string> &plan_args, const std::string &out_path)
+    {
+        tool_launch launch;
+        launch.tool = plan_path;
+        launch.args = plan_args;
+        launch.out_path = out_path;
+        launch.err_path = dir + "/err";
+        return exit_status_of(wait_tool(start_tool(launch)));
+    }
+};
+
+// A listing that does not reach its reader is the dry run's own trouble,
+// never a clean run: /dev/full fails every write, as a full disk does.
+TEST_F(plan_files, says_when_the_listing_cannot_be_written)
+{
+    write_bytes(list_path, list_text(conf_names(2)));
+    EXPECT_EQ(plan(args(list_path), "/dev/full"), 2);
+    EXPECT_EQ(read_bytes(dir + "/err"), "vantoris-plan: cannot write the listing\n");
+    expect_files(before);
+}
+
+// The host's reason, under the tool's message, for each file the tool
+// cannot open: missing, a folder, a device.
+TEST_F(plan_files, gives_the_reason_a_file_cannot_be_opened)
+{
+    write_bytes(list_path, list_text(conf_names(2)));
+    std::string folder = dir + "/folder";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    const std::pair<std::size_t, std::string> cases[] = {
+        {0, dir + "/missing"},
+        {1, folder},
+        {0, "/dev/null"},
+        {2, dir + "/missing"},
+    };
+    const std::string reasons[] = {
+        "reason: not found, or this user may not read it (or a folder, on DOS)\n",
+        "reason: not a regular file but a folder, a device or a pipe\n",
+        "reason: not a regular file but a folder, a device or a pipe\n",
+        "reason: not found, or this user may not read it (or a folder, on DOS)\n"};
+    for (std::size_t i = 0; i < std::size(cases); i++) {
+        std::vector<std::string> plan_args = args(list_path);
+        plan_args[cases[i].first] = cases[i].second;
+        EXPECT_EQ(plan(plan_args, dir + "/out"), 1);
+        EXPECT_EQ(read_bytes(dir + "/out"), "Unable to open " + cases[i].second + "\n" +
+                                                reasons[i] +
+                                                "verdict: refused: the run would write nothing\n");
+    }
+    expect_files(before);
+}
+
+// A device as the list (a pipe or a FIFO alike is no regular file): the
+// dry run reads it up, and says that the run then gets only what is
+// left; /dev/null makes no conf either.
+TEST_F(plan_files, warns_of_a_device_as_the_list)
+{
+    EXPECT_EQ(plan(args("/dev/null"), dir + "/out"), 3);
+    std::string out = read_bytes(dir + "/out");
+    EXPECT_NE(out.find("warning: the list makes no conf\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("warning: the list is a pipe or a device, not a file\n"
+                       "  the dry run used it up, so a run reads only what is left: use a file\n"),
+              std::string::npos)
+        << out;
+    expect_files(before);
+}
 
 } // namespace

@@ -245,12 +245,13 @@ bytes dos_case_lines(const dos_case &c, std::size_t index, const std::string &pr
 }
 
 const char dos_status_lines[] =
-    "if errorlevel 1 md ERR1\r\nif errorlevel 2 md ERR2\r\nif errorlevel 3 md ERR3\r\n";
+    "if errorlevel 1 md ERR1\r\nif errorlevel 2 md ERR2\r\nif errorlevel 3 md ERR3\r\n"
+    "if errorlevel 4 md ERR4\r\n";
 
 int dos_status(const std::string &dir)
 {
     int status = 0;
-    while (status < 3 && fs::exists(dir + "/ERR" + std::to_string(status + 1)))
+    while (status < 4 && fs::exists(dir + "/ERR" + std::to_string(status + 1)))
         status++;
     return status;
 }

@@ -61,10 +61,10 @@ void lay_out(const dos_case &c, const std::string &dir);
 bytes dos_case_lines(const dos_case &c, std::size_t index, const std::string &program);
 
 // The lines after a program's that note its exit status as folders
-// ERR1 to ERR3, as dos_case_lines does.
+// ERR1 to ERR4, as dos_case_lines does.
 extern const char dos_status_lines[];
 
-// The exit status that dos_status_lines noted in dir: 0 to 3, 3 for above.
+// The exit status that dos_status_lines noted in dir: 0 to 4, 4 for above.
 int dos_status(const std::string &dir);
 
 #endif

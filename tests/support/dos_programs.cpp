@@ -82,6 +82,14 @@ void add_plan_rows(std::vector<program_row> *rows)
         row.args.assign(count, dos_data_name);
         rows->push_back(row);
     }
+    // DOS programs are asked with /? as well as --help.
+    for (const char *ask : {"/?", "--help", "--version"}) {
+        program_row row =
+            plan_row(std::string("asked_") + (ask[0] == '/' ? "slash_question" : ask + 2),
+                     {ten_confs(), "A\r\n", "5", "12"});
+        row.args = {ask};
+        rows->push_back(row);
+    }
 }
 
 void lay_out(const program_row &row, const std::string &dir)
@@ -166,7 +174,7 @@ std::vector<process_result> run_native_rows(const std::string &native_show,
 void expect_program_as_native(const program_row &row, const process_result &native,
                               const std::string &dos)
 {
-    ASSERT_TRUE(native.exit_status >= 0 && native.exit_status <= 3)
+    ASSERT_TRUE(native.exit_status >= 0 && native.exit_status <= 4)
         << "the native program ended with " << native.exit_status << ": " << native.err;
     ASSERT_TRUE(file_exists(dos + "/ERR.TXT")) << "ERRTO.COM did not run";
     EXPECT_EQ(read_bytes(dos + "/OUT.TXT"), with_crlf(native.out));

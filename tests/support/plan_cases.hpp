@@ -13,8 +13,9 @@
 #include "support/conf_model.hpp"
 #include "support/scratch.hpp"
 
-// The listing's header line.
+// The listing's header line, and the verdict of a clean run.
 extern const std::string plan_header;
+extern const std::string plan_clean_verdict;
 
 // Confs 0 to 2, named, as the tool leaves them; every other byte of a
 // record is its template's pattern.
@@ -42,7 +43,7 @@ struct plan_list_case {
     const char *name;
     bytes list;
     std::string rows;
-    std::string findings;
+    std::string findings; // warnings, notes and the verdict
     plan_status status;
 };
 
@@ -50,7 +51,7 @@ std::ostream &operator<<(std::ostream &out, const plan_list_case &c);
 
 const std::vector<plan_list_case> &plan_list_cases();
 
-// The summary of a plan_list_case run that makes count confs (1 or 2).
+// The summary of a plan_list_case run that makes count confs (0 to 2).
 std::string plan_made(int count);
 
 #endif

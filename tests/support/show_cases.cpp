@@ -4,6 +4,14 @@
 
 namespace {
 
+std::string escapes(std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; i++)
+        text += "\\xFF";
+    return text;
+}
+
 struct conf_entry {
     std::int64_t conf;
     std::string name; // raw bytes, as the tool would store them
@@ -149,6 +157,8 @@ const std::vector<show_case> &show_cases()
          "vantoris-show: {data} has record length 547, below 548: its records would overlap\n", 1},
         {"record_length_0", record_length_only(0), both, "",
          "vantoris-show: {data} has record length 0, below 548: its records would overlap\n", 1},
+        // Within 80 columns: a 32-byte path narrows the name column, and a
+        // name too long for the row is cut, marked and shown whole under it.
         {"bytes_beyond_printable_ascii_and_nul",
          tool_files(548, {{0, "Caf\xe9 \x1b[2J", "C:\\CAF\xc9\\\x7f"},
                           {1, std::string("AB\0CDEFGHIJKLMNOP", 17), "C:\\" + std::string(29, 'X')},
@@ -161,9 +171,10 @@ const std::vector<show_case> &show_cases()
          both,
          header +
              R"(      0  Caf\xE9 \x1B[2J                           C:\CAF\xC9\\x7F
-      1  ABMNOP                                    C:\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX
+      1  ABMNOP                                 C:\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX
       2  ABCDEFGHIJKL\x5Cxyz                       C:\x5Cxfiles\2
-      3  Programming languages, tools and compilers for all machines!  C:\CONFS\3
+      3  Programming languages, tools and compilers for all machi...  C:\CONFS\3
+         name: Programming languages, tools and compilers for all machines!
       4  \xC4\xD6\xDC\xE4\xF6\xFC\xDF names        C:\CONFS\4
       5  Cut path                                  C:\A
       6  No path
@@ -212,7 +223,27 @@ const std::vector<show_case> &show_cases()
          "",
          "vantoris-show: cannot open {dir}/missing\n",
          1},
+        // 60 bytes that each show as an escape: 240 columns of name,
+        // wrapped under the row 16 escapes a line, none of them split.
+        {"sixty_escaped_bytes", tool_files(548, {{0, std::string(60, '\xff'), "C:\\CONFS\\0"}}),
+         both,
+         header + "      0  " + escapes(14) + "...  C:\\CONFS\\0\n         name: " + escapes(16) +
+             "\n" + std::string(15, ' ') + escapes(16) + "\n" + std::string(15, ' ') + escapes(16) +
+             "\n" + std::string(15, ' ') + escapes(12) +
+             "\nrecord length 548, 1 conf in the conf data file, 1 in the extension file\n",
+         "", 0},
         {"no_argument", five_confs(), {}, "", usage, 2},
+        {"help_on_standard_output",
+         five_confs(),
+         {"--help"},
+         "usage: vantoris-show cnames.@@@ cnames.add [first [last]]\n"
+         "Lists the confs of a conf data file and its extension file, from first to\n"
+         "last when given, and writes nothing. Exit status 0 when every conf the files\n"
+         "should hold was shown, 1 when a file is missing, unreadable or cut short, 2\n"
+         "for a wrong command line.\n",
+         "",
+         0},
+        {"version", five_confs(), {"--version"}, "vantoris-show (VANTORIS 1.01)\n", "", 0},
         {"one_argument", five_confs(), {"{data}"}, "", usage, 2},
         {"five_arguments", five_confs(), {"{data}", "{ext}", "1", "2", "3"}, "", usage, 2},
         {"number_with_trailing_letters",

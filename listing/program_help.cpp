@@ -1,0 +1,33 @@
+#include "listing/program_help.hpp"
+
+#include <iterator>
+
+#include "core/messages.hpp"
+
+namespace {
+
+// Compared byte by byte: the DOS runtime has no strcmp.
+bool same_text(const char *a, const char *b)
+{
+    for (; *a != '\0' && *a == *b; a++, b++) {}
+    return *a == *b;
+}
+
+} // namespace
+
+bool answer_help(int count, const char *const *args, tool_output *out, const program_about &about)
+{
+    if (count != 1)
+        return false;
+    if (same_text(args[0], "--version")) {
+        const char *pieces[] = {about.name, " (", banner_line, ")"};
+        print_pieces_line(out, pieces, std::size(pieces));
+        return true;
+    }
+    if (!same_text(args[0], "--help") && !same_text(args[0], "/?"))
+        return false;
+    print_line(out, about.usage);
+    for (std::size_t i = 0; i < about.line_count; i++)
+        print_line(out, about.lines[i]);
+    return true;
+}

@@ -1,0 +1,22 @@
+// What the viewer and the dry run answer to --help (and /?, as DOS
+// programs are asked) and to --version: on standard output, with exit
+// status 0, as command-line programs do. The tool itself answers to
+// nothing but its five arguments.
+#ifndef VANTORIS_LISTING_PROGRAM_HELP_HPP
+#define VANTORIS_LISTING_PROGRAM_HELP_HPP
+
+#include <cstddef>
+
+#include "host/output.hpp"
+
+struct program_about {
+    const char *name;         // "vantoris-plan"
+    const char *usage;        // the usage line, no line end
+    const char *const *lines; // what the program does, a line each
+    std::size_t line_count;
+};
+
+// True, after printing the answer, when the command line is one of them.
+bool answer_help(int count, const char *const *args, tool_output *out, const program_about &about);
+
+#endif

@@ -1,0 +1,40 @@
+// Lines for an 80-column screen, DOS's among them: text laid out in a
+// line buffer of that width, and text too long for one line wrapped onto
+// lines under it, never inside an escape \xNN.
+#ifndef VANTORIS_LISTING_SCREEN_LINES_HPP
+#define VANTORIS_LISTING_SCREEN_LINES_HPP
+
+#include <cstddef>
+
+#include "host/output.hpp"
+#include "listing/listing.hpp"
+
+constexpr std::size_t screen_width = 80;
+
+struct screen_line {
+    char text[screen_width + 1]; // and the line feed
+    std::size_t length;
+};
+
+// Spaces up to column (from 0); none when the line is there already.
+void put_spaces_to(screen_line *line, std::size_t column);
+
+// Text that fits the rest of the line.
+void put_text(screen_line *line, column text);
+
+// Hands the line on with its line feed, and empties it.
+void end_line(tool_output *out, screen_line *line);
+
+// How many bytes of escaped text fit room columns, an escape kept whole.
+std::size_t escaped_fit(column text, std::size_t room);
+
+// The text from the line's end on, its rest going on under it from
+// column wrap_column; ends the last line.
+void put_wrapped(tool_output *out, screen_line *line, column text, std::size_t wrap_column);
+
+// A line under a row: the label from label_column, the text, wrapped,
+// from text_column.
+void print_under(tool_output *out, std::size_t label_column, const char *label,
+                 std::size_t text_column, column text);
+
+#endif

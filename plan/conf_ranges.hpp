@@ -1,0 +1,21 @@
+// Conf numbers as the summary and the verdict show them: "first to
+// last", and the overwritten confs' runs as many as fit a line.
+#ifndef VANTORIS_PLAN_CONF_RANGES_HPP
+#define VANTORIS_PLAN_CONF_RANGES_HPP
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/conf_number.hpp"
+#include "plan/plan_state.hpp"
+
+constexpr std::size_t range_size = 2 * decimal_size + 4;
+
+// "first to last", or the one number; gives out.
+const char *range_text(std::int64_t first, std::int64_t last, char out[range_size]);
+
+// The overwritten confs' runs, as many as fit room bytes (NUL included),
+// then ", and more" when any is left out.
+void overwritten_text(const plan_state *plan, char *out, std::size_t room);
+
+#endif

@@ -1,0 +1,19 @@
+// The dry run's conf lines, each within an 80-column screen: a row of
+// number, what stands there today, name and path; what does not fit one
+// row goes on lines under it, its text from column 21.
+#ifndef VANTORIS_PLAN_PLAN_LINES_HPP
+#define VANTORIS_PLAN_PLAN_LINES_HPP
+
+#include "host/output.hpp"
+#include "listing/listing.hpp"
+
+void print_plan_header(tool_output *out);
+
+// Name and path share the row when both fit it; otherwise the path goes
+// on a line of its own under the name.
+void print_plan_row(tool_output *out, column number, column today, column name, column path);
+
+// A line under a row: the label from column 10, the text from column 21.
+void print_plan_under(tool_output *out, const char *label, column text);
+
+#endif

@@ -1,0 +1,45 @@
+#include "plan/plan_verdict.hpp"
+
+#include <iterator>
+
+#include "core/conf_number.hpp"
+#include "core/messages.hpp"
+#include "listing/screen_lines.hpp"
+#include "plan/conf_ranges.hpp"
+
+void print_verdict(tool_output *out, const plan_state *plan, int warnings)
+{
+    char count[decimal_size];
+    char conf[decimal_size];
+    char ranges[screen_width];
+
+    if (plan->outcome == plan_outcome::refused) {
+        print_line(out, "verdict: refused: the run would write nothing");
+    } else if (plan->outcome == plan_outcome::stopped) {
+        format_conf_number(plan->stop_conf, conf);
+        format_conf_number(plan->made, count);
+        const char *pieces[] = {"verdict: stops at conf ",
+                                conf,
+                                " after making ",
+                                count,
+                                plan->made == 1 ? " conf" : " confs",
+                                ": the files change"};
+        print_pieces_line(out, pieces, std::size(pieces));
+    } else if (plan->outcome == plan_outcome::trouble) {
+        print_line(out, "verdict: unknown: the dry run could not look at everything");
+    } else if (plan->overwritten == 0 && warnings == 0) {
+        print_line(out, "verdict: clean: nothing overwritten, nothing to warn of");
+    } else if (plan->overwritten == 0) {
+        format_conf_number(warnings, count);
+        const char *pieces[] = {"verdict: look first: nothing overwritten, but ", count,
+                                warnings == 1 ? " warning" : " warnings"};
+        print_pieces_line(out, pieces, std::size(pieces));
+    } else {
+        // "verdict: overwrites confs " and "; 99 warnings" around the numbers.
+        overwritten_text(plan, ranges, screen_width - 26 - 13);
+        format_conf_number(warnings, count);
+        const char *pieces[] = {"verdict: overwrites confs ", ranges, "; ", count,
+                                warnings == 1 ? " warning" : " warnings"};
+        print_pieces_line(out, pieces, warnings > 0 ? std::size(pieces) : 2);
+    }
+}
