@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/messages.hpp"
 #include "host/file_calls.hpp"
 #include "plan/list_bytes.hpp"
 #include "support/case_name.hpp"
@@ -210,7 +211,8 @@ void expect_plan_agrees(const std::string &dir, const run_input &input,
     run_result tool = run_in_process(args, dir + "/tool.out");
     std::string message;
     std::string after_rows;
-    std::vector<std::int64_t> numbers = reported_confs(tool.out, "VANTORIS 1.01\n", &message);
+    std::vector<std::int64_t> numbers =
+        reported_confs(tool.out, std::string(banner_line) + "\n", &message);
     EXPECT_EQ(listed_confs(plan.out, &after_rows), numbers);
     if (tool.status == run_status::done) {
         EXPECT_NE(plan.status, plan_status::refused) << plan.out;
@@ -239,16 +241,16 @@ TEST_P(plan_agrees_refusal, with_the_tool)
 {
     const refusal_case &c = GetParam();
     run_input input = input_of(c);
-    lay_out(input.files, input.list, c.data_missing, c.ext_missing, c.list_missing);
+    lay_out(input.files, input.list, c.missing);
     std::vector<std::string> args = {data_path, ext_path, list_path, input.template_conf,
                                      input.start};
     plan_result plan = plan_in_process(args, dir);
     EXPECT_EQ(plan.status, plan_status::refused);
     EXPECT_EQ(plan.out, c.message + args[static_cast<std::size_t>(c.named)] + "\n");
-    if (!c.data_missing) {
+    if ((c.missing & data_file_missing) == 0) {
         EXPECT_EQ(read_bytes(data_path), c.data);
     }
-    if (!c.ext_missing) {
+    if ((c.missing & ext_file_missing) == 0) {
         EXPECT_EQ(read_bytes(ext_path), c.ext);
     }
 }
