@@ -68,7 +68,7 @@ void add_table_rows(std::vector<dos_case> *cases)
         cases->push_back(dos_case_of(std::string("unmakeable_") + c.name, input_of(c)));
 }
 
-// The whole runs beyond the tables: the README's example, the list's
+// The whole runs beyond the tables: the man page's example, the list's
 // rules, the argument counts, files DOS refuses, the 4 GiB edge.
 void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
                     const bytes &example_list)
@@ -82,7 +82,7 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
     const bytes names = "THIRTEEN_BYTE\r\nFOURTEEN_BYTES\r\n" + std::string(60, 'S') + "\r\n" +
                         std::string(59, 'L') + "XYZ\r\n\xe9t\xe9 caf\xe9 \t na\xefve\r\n";
 
-    cases->push_back(dos_case_of("readme_example", {ten, "ALPHA\r\n\r\nBETA\r\n", "5", "12"}));
+    cases->push_back(dos_case_of("man_page_example", {ten, "ALPHA\r\n\r\nBETA\r\n", "5", "12"}));
     // The files show that the run to a device made its confs.
     dos_case to_device =
         dos_case_of("output_to_a_device", {ten, "ALPHA\r\n\r\nBETA\r\n", "5", "12"});
