@@ -60,8 +60,8 @@ io_status read_record(int handle, const record_layout &layout, std::int64_t conf
 
 // One write of conf n's whole record at its position. Inline: the
 // creation run writes two records per conf, and each write then returns
-// from the system call straight into the run; the extra returns through
-// levels of calls cost 1 to 2% of a large run (measured with bench/run).
+// from the system call straight into the run, not through levels of
+// calls (what those cost is in bench/results.md).
 inline io_status write_record(int handle, const record_layout &layout, std::int64_t conf,
                               const unsigned char *record)
 {

@@ -5,7 +5,6 @@
 #include "core/conf_number.hpp"
 
 const char usage_line[] = "VANTORIS cnames.@@@ cnames.add conflist templateconf startconf";
-const char banner_line[] = "VANTORIS 1.01";
 
 const char cannot_open[] = "Unable to open ";
 const char cannot_read[] = "Unable to read ";

@@ -10,7 +10,9 @@
 #include "host/output.hpp"
 
 extern const char usage_line[];
-extern const char banner_line[];
+// The first line of every run given five arguments; a header constant,
+// so that the tests that run the programs as processes share it too.
+inline constexpr char banner_line[] = "VANTORIS 1.01";
 
 extern const char cannot_open[];
 extern const char cannot_read[];

@@ -40,19 +40,35 @@ run_status load_template(run_state *run, const char *template_arg, const char *s
     return run_status::done;
 }
 
-// The tool's open of one file; in look mode then the read-only handle
-// that stands in for it. Write access is asked for though the list is
-// only read.
-bool open_file(const char *path, bool list, open_mode mode, int *handle)
+// In look mode the file the tool's own open accepted is read through a
+// read-only handle instead; nothing went through the tool's.
+bool reopen_read_only(const char *path, int *handle)
+{
+    file_close(*handle);
+    return file_open_read_only(path, handle);
+}
+
+// The tool's open of a binary file, which refuses what is not a regular
+// file; in look mode then the read-only handle that stands in for it.
+bool open_binary_file(const char *path, open_mode mode, int *handle)
+{
+    if (!open_record_file(path, handle))
+        return false;
+    return mode == open_mode::write || reopen_read_only(path, handle);
+}
+
+// The list's, with write access asked for though it is only read. A
+// list that has no size (a pipe) keeps the tool's handle in look mode
+// too, which for a pipe holds no write end.
+bool open_list_file(const char *path, open_mode mode, int *handle)
 {
     std::uint64_t size;
 
-    if (!(list ? file_open_list(path, handle) : open_record_file(path, handle)))
+    if (!file_open_list(path, handle))
         return false;
-    if (mode == open_mode::write || (list && !file_size(*handle, &size)))
+    if (mode == open_mode::write || !file_size(*handle, &size))
         return true;
-    file_close(*handle); // nothing went through it
-    return file_open_read_only(path, handle);
+    return reopen_read_only(path, handle);
 }
 
 // Opens the three files in order, closing what was opened when one fails
@@ -61,13 +77,13 @@ run_status open_files(run_state *run, open_mode mode)
 {
     int list_file;
 
-    if (!open_file(run->data_path, false, mode, &run->data_file))
+    if (!open_binary_file(run->data_path, mode, &run->data_file))
         return fail(run->out, cannot_open, run->data_path);
-    if (!open_file(run->ext_path, false, mode, &run->ext_file)) {
+    if (!open_binary_file(run->ext_path, mode, &run->ext_file)) {
         file_close(run->data_file);
         return fail(run->out, cannot_open, run->ext_path);
     }
-    if (!open_file(run->list_path, true, mode, &list_file)) {
+    if (!open_list_file(run->list_path, mode, &list_file)) {
         file_close(run->data_file);
         file_close(run->ext_file);
         return fail(run->out, cannot_open, run->list_path);

@@ -17,6 +17,7 @@
 #include "conffiles/conf_ext_file.hpp"
 #include "conffiles/conf_list.hpp"
 #include "core/conf_number.hpp"
+#include "core/messages.hpp"
 #include "fuzz_check.hpp"
 #include "hosted/output.hpp"
 #include "reference_list.hpp"
@@ -29,7 +30,7 @@
 namespace {
 
 constexpr std::int64_t not_a_number = INT64_MAX; // refused: no number, or outside 32 bits
-const std::string banner = "VANTORIS 1.01\n";
+const std::string banner = std::string(banner_line) + "\n";
 
 // Numbers as text with their value by the number rule; none of them puts
 // a record near 4 GiB, so every file stays small.

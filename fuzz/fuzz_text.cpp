@@ -1,5 +1,6 @@
-// split_path and the trims on any bytes. Every buffer is a heap block of
-// exactly its size, so AddressSanitizer catches a byte out of bounds.
+// split_path, the trim and the leading whitespace count on any bytes.
+// Every buffer is a heap block of exactly its size, so AddressSanitizer
+// catches a byte out of bounds.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -78,16 +79,10 @@ bool is_space(char c)
     return is_space_byte(static_cast<unsigned char>(c));
 }
 
-// The trims against their definitions, each in a buffer of exactly the
-// string's size.
+// The trim and the leading whitespace count against their definitions,
+// each in a buffer of exactly the string's size.
 void check_trims(const std::string &text)
 {
-    std::size_t first = 0;
-    std::size_t end = text.size();
-    while (first < end && is_space(text[first]))
-        first++;
-    while (end > first && is_space(text[end - 1]))
-        end--;
     std::size_t right = text.size();
     while (right > 0 && is_space(text[right - 1]))
         right--;
@@ -101,13 +96,8 @@ void check_trims(const std::string &text)
     for (std::size_t i = 0; i < text.size(); i++) // rtrim writes its one NUL only
         FUZZ_REQUIRE(i == right || buffer[i] == text[i]);
 
-    buffer.assign(text.c_str(), text.c_str() + text.size() + 1);
-    FUZZ_REQUIRE(ltrim(buffer.data()) == buffer.data());
-    FUZZ_REQUIRE(std::string(buffer.data()) == text.substr(left));
-
-    buffer.assign(text.c_str(), text.c_str() + text.size() + 1);
-    FUZZ_REQUIRE(trim(buffer.data()) == buffer.data());
-    FUZZ_REQUIRE(std::string(buffer.data()) == text.substr(first, end - first));
+    std::vector<unsigned char> bytes(text.begin(), text.end()); // no NUL after them
+    FUZZ_REQUIRE(leading_space_length(bytes.data(), bytes.size()) == left);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ const char *message_of(call_kind kind, int file)
 struct fault_row {
     std::string name;
     run_input input;
-    bool missing[3]; // files removed before the run
+    unsigned missing; // the files removed before the run
 };
 
 std::ostream &operator<<(std::ostream &out, const fault_row &row)
@@ -82,9 +82,7 @@ std::vector<fault_row> fault_rows()
     for (const path_case &c : path_cases())
         rows.push_back({std::string("path_") + c.name, input_of(c), {}});
     for (const refusal_case &c : refusal_cases())
-        rows.push_back({std::string("refused_") + c.name,
-                        input_of(c),
-                        {c.data_missing, c.ext_missing, c.list_missing}});
+        rows.push_back({std::string("refused_") + c.name, input_of(c), c.missing});
     for (const unmakeable_case &c : unmakeable_cases())
         rows.push_back({std::string("unmakeable_") + c.name, input_of(c), {}});
 
@@ -127,16 +125,16 @@ protected:
     seam_run run_row(call_kind kind, int nth)
     {
         const fault_row &row = GetParam();
-        lay_out(row.input.files, row.input.list, row.missing[0], row.missing[1], row.missing[2]);
+        lay_out(row.input.files, row.input.list, row.missing);
         std::vector<std::string> args = {data_path, ext_path, list_path, row.input.template_conf,
                                          row.input.start};
         failing_calls calls({data_path, ext_path, list_path}, kind, nth);
         seam_run run;
         run.result = run_in_process(args, dir + "/output");
         run.log = calls.log();
-        if (!row.missing[0])
+        if ((row.missing & data_file_missing) == 0)
             run.files.data = read_bytes(data_path);
-        if (!row.missing[1])
+        if ((row.missing & ext_file_missing) == 0)
             run.files.ext = read_bytes(ext_path);
         return run;
     }
@@ -168,14 +166,14 @@ TEST_P(failing_call, ends_the_run_naming_its_file_and_keeps_what_came_before)
                           clean.result.out.substr(0, static_cast<std::size_t>(call.printed)) +
                               message_of(kind, call.file) + paths[call.file]);
             conf_files expected = written_before(row.input.files, clean.log, index);
-            if (!row.missing[0]) {
+            if ((row.missing & data_file_missing) == 0) {
                 EXPECT_EQ(failed.files.data, expected.data) << "conf data file";
             }
-            if (!row.missing[1]) {
+            if ((row.missing & ext_file_missing) == 0) {
                 EXPECT_EQ(failed.files.ext, expected.ext) << "conf extension file";
             }
-            EXPECT_EQ(file_exists(data_path), !row.missing[0]);
-            EXPECT_EQ(file_exists(ext_path), !row.missing[1]);
+            EXPECT_EQ(file_exists(data_path), (row.missing & data_file_missing) == 0);
+            EXPECT_EQ(file_exists(ext_path), (row.missing & ext_file_missing) == 0);
             if (HasFailure())
                 return; // the first failing call says enough
         }

@@ -8,13 +8,14 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "core/messages.hpp"
 #include "support/conf_fixture.hpp"
 #include "support/process.hpp"
 #include "support/scratch.hpp"
 
 namespace {
 
-const std::string banner = std::string("VANTORIS 1.01") + tool_line_end;
+const std::string banner = std::string(banner_line) + tool_line_end;
 
 class host_files : public conf_fixture {
 protected:

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "conffiles/conf_ext_file.hpp"
+#include "core/messages.hpp"
 #include "host/file_access.hpp"
 #include "support/case_name.hpp"
 #include "support/process.hpp"
@@ -20,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string banner = std::string("VANTORIS 1.01") + tool_line_end;
+const std::string banner = std::string(banner_line) + tool_line_end;
 constexpr std::uint64_t four_gib = std::uint64_t{1} << 32;
 constexpr std::uint64_t last_ext_at = 4294967040; // 16,777,215 * 256
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/messages.hpp"
 #include "host/file_calls.hpp"
 #include "plan/list_bytes.hpp"
 #include "support/case_name.hpp"
@@ -375,7 +376,8 @@ void expect_plan_agrees(const std::string &dir, const run_input &input,
     run_result tool = run_in_process(args, dir + "/tool.out");
     std::string message;
     std::string after_rows;
-    std::vector<std::int64_t> numbers = reported_confs(tool.out, "VANTORIS 1.01\n", &message);
+    std::vector<std::int64_t> numbers =
+        reported_confs(tool.out, std::string(banner_line) + "\n", &message);
     EXPECT_EQ(listed_confs(plan.out, &after_rows), numbers);
     expect_80_columns(plan.out, args);
     if (tool.status == run_status::done) {
@@ -414,7 +416,7 @@ TEST_P(plan_agrees_refusal, with_the_tool)
 {
     const refusal_case &c = GetParam();
     run_input input = input_of(c);
-    lay_out(input.files, input.list, c.data_missing, c.ext_missing, c.list_missing);
+    lay_out(input.files, input.list, c.missing);
     std::vector<std::string> args = {data_path, ext_path, list_path, input.template_conf,
                                      input.start};
     plan_result plan = plan_in_process(args, dir);
@@ -429,10 +431,10 @@ TEST_P(plan_agrees_refusal, with_the_tool)
         rest = rest.substr(rest.find('\n') + 1);
     }
     EXPECT_EQ(rest, "verdict: refused: the run would write nothing\n") << plan.out;
-    if (!c.data_missing) {
+    if ((c.missing & data_file_missing) == 0) {
         EXPECT_EQ(read_bytes(data_path), c.data);
     }
-    if (!c.ext_missing) {
+    if ((c.missing & ext_file_missing) == 0) {
         EXPECT_EQ(read_bytes(ext_path), c.ext);
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "core/messages.hpp"
 #include "support/conf_fixture.hpp"
 #include "support/failing_list.hpp"
 #include "support/process.hpp"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const std::string banner = std::string("VANTORIS 1.01") + tool_line_end;
+const std::string banner = std::string(banner_line) + tool_line_end;
 const std::string usage =
     std::string("VANTORIS cnames.@@@ cnames.add conflist templateconf startconf") + tool_line_end;
 

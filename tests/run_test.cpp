@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/messages.hpp"
 #include "support/case_name.hpp"
 #include "support/conf_fixture.hpp"
 #include "support/in_process.hpp"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const std::string banner = "VANTORIS 1.01\n";
+const std::string banner = std::string(banner_line) + "\n";
 const std::string usage = "VANTORIS cnames.@@@ cnames.add conflist templateconf startconf\n";
 
 class whole_run : public conf_fixture {
@@ -139,21 +140,21 @@ TEST_P(refused_run, prints_one_message_and_changes_nothing)
 {
     const refusal_case &c = GetParam();
     run_input input = input_of(c);
-    lay_out(input.files, input.list, c.data_missing, c.ext_missing, c.list_missing);
+    lay_out(input.files, input.list, c.missing);
 
     std::vector<std::string> args = {data_path, ext_path, list_path, input.template_conf,
                                      input.start};
     run_result result = run(args);
     EXPECT_EQ(result.status, run_status::failed);
     EXPECT_EQ(result.out, banner + c.message + args[static_cast<std::size_t>(c.named)]);
-    if (!c.data_missing) {
+    if ((c.missing & data_file_missing) == 0) {
         EXPECT_EQ(read_bytes(data_path), c.data);
     }
-    if (!c.ext_missing) {
+    if ((c.missing & ext_file_missing) == 0) {
         EXPECT_EQ(read_bytes(ext_path), c.ext);
     }
-    EXPECT_EQ(file_exists(data_path), !c.data_missing);
-    EXPECT_EQ(file_exists(ext_path), !c.ext_missing);
+    EXPECT_EQ(file_exists(data_path), (c.missing & data_file_missing) == 0);
+    EXPECT_EQ(file_exists(ext_path), (c.missing & ext_file_missing) == 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(core, refused_run, testing::ValuesIn(refusal_cases()), case_name());

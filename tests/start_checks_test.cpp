@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/messages.hpp"
 #include "support/case_name.hpp"
 #include "support/conf_fixture.hpp"
 #include "support/in_process.hpp"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string banner = "VANTORIS 1.01\n";
+const std::string banner = std::string(banner_line) + "\n";
 
 class start_check : public conf_fixture {
 protected:

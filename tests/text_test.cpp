@@ -1,4 +1,4 @@
-// Trims and fixed-width fields on raw byte strings.
+// Whitespace, the trim and fixed-width fields on raw byte strings.
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -10,11 +10,8 @@
 
 namespace {
 
-using trim_fn = char *(*)(char *);
-
 struct trim_case {
     const char *name;
-    trim_fn operation;
     std::string input;    // bytes up to and including the first NUL count
     std::string expected; // the string afterwards
 };
@@ -25,24 +22,16 @@ std::ostream &operator<<(std::ostream &out, const trim_case &c)
 }
 
 const trim_case trim_cases[] = {
-    {"rtrim_empty", rtrim, "", ""},
-    {"rtrim_all_whitespace_kinds", rtrim, "ab \t\r\n", "ab"},
-    {"rtrim_vt_ff", rtrim, "x\x0b\x0c", "x"},
-    {"rtrim_spaces_only", rtrim, "   ", ""},
-    {"rtrim_keeps_nbsp", rtrim, "ab\xa0", "ab\xa0"},
-    {"rtrim_keeps_ff_byte", rtrim, "ab\xff", "ab\xff"},
-    {"rtrim_keeps_ctrl_z", rtrim, "ab\x1a", "ab\x1a"},
-    {"rtrim_keeps_del", rtrim, "ab\x7f", "ab\x7f"},
-    {"rtrim_keeps_1c_to_1f", rtrim, "ab\x1c\x1d\x1e\x1f", "ab\x1c\x1d\x1e\x1f"},
-    {"rtrim_stops_at_first_nul", rtrim, std::string("a \0 ", 4), "a"},
-    {"ltrim_keeps_inner_space", ltrim, " \t\013ab c", "ab c"},
-    {"ltrim_whitespace_only", ltrim, " \t\n\r\x0b\x0c", ""},
-    {"ltrim_nothing_to_do", ltrim, "ab ", "ab "},
-    {"ltrim_keeps_leading_nbsp", ltrim, "\xa0x", "\xa0x"},
-    {"trim_both_ends", trim, "\x0c  x  \x0b", "x"},
-    {"trim_keeps_inner_runs", trim, " a \t b ", "a \t b"},
-    {"trim_whitespace_only", trim, " \t ", ""},
-    {"trim_high_bytes_are_text", trim, "\xa0x\xa0", "\xa0x\xa0"},
+    {"rtrim_empty", "", ""},
+    {"rtrim_all_whitespace_kinds", "ab \t\r\n", "ab"},
+    {"rtrim_vt_ff", "x\x0b\x0c", "x"},
+    {"rtrim_spaces_only", "   ", ""},
+    {"rtrim_keeps_nbsp", "ab\xa0", "ab\xa0"},
+    {"rtrim_keeps_ff_byte", "ab\xff", "ab\xff"},
+    {"rtrim_keeps_ctrl_z", "ab\x1a", "ab\x1a"},
+    {"rtrim_keeps_del", "ab\x7f", "ab\x7f"},
+    {"rtrim_keeps_1c_to_1f", "ab\x1c\x1d\x1e\x1f", "ab\x1c\x1d\x1e\x1f"},
+    {"rtrim_stops_at_first_nul", std::string("a \0 ", 4), "a"},
 };
 
 class trim_table : public testing::TestWithParam<trim_case> {};
@@ -55,7 +44,7 @@ TEST_P(trim_table, gives_expected_string)
     std::memcpy(buffer, c.input.data(), c.input.size());
     buffer[c.input.size()] = '\0';
 
-    EXPECT_EQ(c.operation(buffer), buffer);
+    EXPECT_EQ(rtrim(buffer), buffer);
     EXPECT_EQ(std::string(buffer), c.expected);
     // Nothing beyond the old terminator is touched.
     for (std::size_t i = c.input.size() + 1; i < sizeof buffer; i++)
@@ -66,13 +55,35 @@ INSTANTIATE_TEST_SUITE_P(text, trim_table, testing::ValuesIn(trim_cases), case_n
 
 TEST(trim, empty_buffer_is_left_alone_whatever_follows_the_nul)
 {
-    for (trim_fn operation : {rtrim, ltrim, trim}) {
-        char buffer[] = {'\0', ' ', 'a', ' ', '\0'};
-        char before[sizeof buffer];
-        std::memcpy(before, buffer, sizeof buffer);
-        operation(buffer);
-        EXPECT_EQ(std::memcmp(buffer, before, sizeof buffer), 0);
-    }
+    char buffer[] = {'\0', ' ', 'a', ' ', '\0'};
+    char before[sizeof buffer];
+    std::memcpy(before, buffer, sizeof buffer);
+    rtrim(buffer);
+    EXPECT_EQ(std::memcmp(buffer, before, sizeof buffer), 0);
+}
+
+// The leading whitespace that the list reader and the number rule pass
+// over, counted within the size given, NUL or not.
+TEST(whitespace, leading_length_stops_at_the_first_text_byte_or_the_size)
+{
+    const struct {
+        std::string text;
+        std::size_t size; // of text's bytes, counted from its start
+        std::size_t leading;
+    } rows[] = {
+        {" \t\013ab c", 10, 3},
+        {" \t\n\r\x0b\x0c", 6, 6},
+        {" \t\n\r\x0b\x0c", 4, 4},
+        {"ab ", 3, 0},
+        {"\xa0x", 2, 0},
+        {std::string(" \0 x", 4), 4, 1},
+        {"", 0, 0},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(leading_space_length(reinterpret_cast<const unsigned char *>(row.text.data()),
+                                       row.size),
+                  row.leading)
+            << "text \"" << row.text << "\" size " << row.size;
 }
 
 TEST(trim, rtrim_writes_only_the_new_terminator)
@@ -103,7 +114,7 @@ TEST(whitespace, is_tab_to_cr_and_space_only)
 struct fill_case {
     const char *name;
     const char *source;
-    std::uint16_t width;
+    std::size_t width;
     char fill;
     std::string expected; // the whole destination afterwards, 8 bytes
 };

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-char *fill_field(char *dest, const char *source, std::uint16_t width, char fill)
+char *fill_field(char *dest, const char *source, std::size_t width, char fill)
 {
     std::size_t length = std::strlen(source);
 

@@ -3,9 +3,9 @@
 #ifndef VANTORIS_TEXT_FILL_FIELD_HPP
 #define VANTORIS_TEXT_FILL_FIELD_HPP
 
-#include <cstdint>
+#include <cstddef>
 
 // Writes exactly width bytes of dest and nothing else; returns dest.
-char *fill_field(char *dest, const char *source, std::uint16_t width, char fill);
+char *fill_field(char *dest, const char *source, std::size_t width, char fill);
 
 #endif

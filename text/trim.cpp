@@ -13,18 +13,3 @@ char *rtrim(char *text)
     text[end] = '\0';
     return text;
 }
-
-char *ltrim(char *text)
-{
-    std::size_t length = std::strlen(text);
-    std::size_t skip = leading_space_length(reinterpret_cast<unsigned char *>(text), length);
-
-    if (skip > 0)
-        std::memmove(text, text + skip, length - skip + 1);
-    return text;
-}
-
-char *trim(char *text)
-{
-    return ltrim(rtrim(text));
-}

@@ -5,7 +5,13 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include "windows/standard_stream.hpp"
+
 namespace {
+
+// Streams made for standard output and error when the C runtime's own
+// has no descriptor; constant-initialised, so no guard is needed.
+std::FILE *made_streams[3] = {nullptr, nullptr, nullptr};
 
 // The C runtime gives a standard descriptor that the parent left
 // without a handle no handle of its own (-1, or -2 for "no console"),
@@ -25,28 +31,33 @@ bool open_on_null(int descriptor)
     return _close(null) == 0 && moved;
 }
 
-// The stream of such a descriptor is left with none at all (-2), which
-// every later call on its descriptor would take as an invalid argument,
-// and no call of the C runtime gives it one back (freopen refuses such a
-// stream): it is given its descriptor in msvcrt's own, public stream
-// structure.
-void stream_on(std::FILE *stream, int descriptor)
+// The C runtime's stream of such a descriptor keeps no descriptor at
+// all (_fileno gives -2), and freopen refuses it: a stream of its own
+// is opened on the descriptor instead, with the runtime's documented
+// _fdopen, which msvcrt and the UCRT both have. Standard input has
+// none: no program reads it.
+bool stream_on(std::FILE *stream, int descriptor)
 {
-    if (_fileno(stream) < 0)
-        stream->_file = descriptor;
+    if (_fileno(stream) >= 0)
+        return true;
+    made_streams[descriptor] = _fdopen(descriptor, "w");
+    return made_streams[descriptor] != nullptr;
 }
 
 } // namespace
 
+std::FILE *standard_stream(int descriptor)
+{
+    if (made_streams[descriptor] != nullptr)
+        return made_streams[descriptor];
+    return descriptor == 1 ? stdout : stderr;
+}
+
 // Windows has no signals that a closed pipe or a file size limit raise.
 bool host_start()
 {
-    std::FILE *const streams[] = {stdin, stdout, stderr};
-
-    for (int descriptor = 0; descriptor <= 2; descriptor++) {
+    for (int descriptor = 0; descriptor <= 2; descriptor++)
         if (!open_on_null(descriptor))
             return false;
-        stream_on(streams[descriptor], descriptor);
-    }
-    return true;
+    return stream_on(stdout, 1) && stream_on(stderr, 2);
 }

@@ -2,6 +2,7 @@
 #include <io.h>
 
 #include "hosted/output.hpp"
+#include "windows/standard_stream.hpp"
 
 // Text mode on purpose: every line printed (the tool's usage line and
 // banner, the viewer's and the dry run's listings) ends in CR LF, the
@@ -13,25 +14,27 @@
 // too.
 tool_output *standard_output()
 {
-    // Set, not initialised, from stdout: a static initialised from a
-    // variable would need a guard from the C++ runtime library.
+    // Set, not initialised, from the stream: a static initialised from
+    // a variable would need a guard from the C++ runtime library.
     static tool_output out;
-    out.file = stdout;
-    int fd = _fileno(stdout);
+    out.file = standard_stream(1);
+    int fd = _fileno(out.file);
 
     _setmode(fd, _O_TEXT);
     if (_isatty(fd))
-        std::setvbuf(stdout, nullptr, _IONBF, 0);
+        std::setvbuf(out.file, nullptr, _IONBF, 0);
     return &out;
 }
 
 // In text mode for the same reason; unbuffered, as the C runtime sets
-// standard error up.
+// standard error up (and a stream host_start made in its place is set
+// the same).
 tool_output *standard_error()
 {
     static tool_output err;
-    err.file = stderr;
+    err.file = standard_stream(2);
 
-    _setmode(_fileno(stderr), _O_TEXT);
+    _setmode(_fileno(err.file), _O_TEXT);
+    std::setvbuf(err.file, nullptr, _IONBF, 0);
     return &err;
 }

@@ -5,9 +5,10 @@
 #include <sys/stat.h>
 #include <thread>
 
+#include "core/messages.hpp"
 #include "support/process.hpp"
 
-const std::string banner = "VANTORIS 1.01\n";
+const std::string banner = std::string(banner_line) + "\n";
 
 std::vector<std::string> conf_names(std::size_t count)
 {

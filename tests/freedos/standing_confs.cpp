@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/messages.hpp"
 #include "freedos/freedos_paths.hpp"
 #include "support/dos_reference.hpp"
 
@@ -40,7 +41,7 @@ bytes numbered_names(int count)
 printed_run parse_output(const bytes &out)
 {
     printed_run run;
-    const std::string banner = "VANTORIS 1.01\r\n";
+    const std::string banner = std::string(banner_line) + "\r\n";
     run.banner = out.compare(0, banner.size(), banner) == 0;
     std::size_t at = run.banner ? banner.size() : 0;
     for (;;) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/conf_model.hpp"
+#include "support/missing_files.hpp"
 #include "support/scratch.hpp"
 
 class conf_fixture : public testing::Test {
@@ -28,15 +29,14 @@ protected:
     }
 
     // The same, less the files a refused run is to find missing.
-    void lay_out(const conf_files &files, const bytes &list, bool data_missing, bool ext_missing,
-                 bool list_missing)
+    void lay_out(const conf_files &files, const bytes &list, unsigned missing)
     {
         lay_out(files, list);
-        if (data_missing)
+        if ((missing & data_file_missing) != 0)
             remove_tree(data_path);
-        if (ext_missing)
+        if ((missing & ext_file_missing) != 0)
             remove_tree(ext_path);
-        if (list_missing)
+        if ((missing & list_missing) != 0)
             remove_tree(list_path);
     }
 

@@ -61,15 +61,14 @@ void add_table_rows(std::vector<dos_case> *cases)
         if (!c.dos_can_pass)
             continue;
         dos_case d = dos_case_of(std::string("refused_") + c.name, input_of(c));
-        d.missing =
-            (c.data_missing ? 1u : 0u) | (c.ext_missing ? 2u : 0u) | (c.list_missing ? 4u : 0u);
+        d.missing = c.missing;
         cases->push_back(d);
     }
     for (const unmakeable_case &c : unmakeable_cases())
         cases->push_back(dos_case_of(std::string("unmakeable_") + c.name, input_of(c)));
 }
 
-// The whole runs beyond the tables: the README's example, the list's
+// The whole runs beyond the tables: the man page's example, the list's
 // rules, the argument counts, files DOS refuses, the 4 GiB edge.
 void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
                     const bytes &example_list)
@@ -83,7 +82,7 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
     const bytes names = "THIRTEEN_BYTE\r\nFOURTEEN_BYTES\r\n" + std::string(60, 'S') + "\r\n" +
                         std::string(59, 'L') + "XYZ\r\n\xe9t\xe9 caf\xe9 \t na\xefve\r\n";
 
-    cases->push_back(dos_case_of("readme_example", {ten, "ALPHA\r\n\r\nBETA\r\n", "5", "12"}));
+    cases->push_back(dos_case_of("man_page_example", {ten, "ALPHA\r\n\r\nBETA\r\n", "5", "12"}));
     // The files show that the run to a device made its confs.
     dos_case to_device =
         dos_case_of("output_to_a_device", {ten, "ALPHA\r\n\r\nBETA\r\n", "5", "12"});
@@ -205,17 +204,17 @@ std::string dos_folder_of(std::size_t index)
 void lay_out(const dos_case &c, const std::string &dir)
 {
     fs::create_directories(dir);
-    if ((c.missing & 1) == 0) {
+    if ((c.missing & data_file_missing) == 0) {
         write_bytes(dir + "/" + dos_data_name, c.files.data);
         if (c.data_size > c.files.data.size())
             fs::resize_file(dir + "/" + dos_data_name, c.data_size);
     }
-    if ((c.missing & 2) == 0) {
+    if ((c.missing & ext_file_missing) == 0) {
         write_bytes(dir + "/" + dos_ext_name, c.files.ext);
         if (c.ext_size > c.files.ext.size())
             fs::resize_file(dir + "/" + dos_ext_name, c.ext_size);
     }
-    if ((c.missing & 4) == 0)
+    if ((c.missing & list_missing) == 0)
         write_bytes(dir + "/" + c.list_file, c.list);
     if (!c.directory.empty())
         fs::create_directory(dir + "/" + c.directory);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "support/conf_model.hpp"
+#include "support/missing_files.hpp"
 #include "support/run_cases.hpp"
 #include "support/scratch.hpp"
 
@@ -24,7 +25,7 @@ struct dos_case {
     bytes list;
     std::vector<std::string> args;
     std::string list_file = dos_list_name;
-    unsigned missing = 0;        // the files not laid out: 1 data, 2 ext, 4 list
+    unsigned missing = 0;        // the files not laid out: data_file_missing and the like
     std::uint64_t data_size = 0; // when larger, the data file grown to it (a sparse gap)
     std::uint64_t ext_size = 0;  // and the extension file
     bool list_read_only = false;

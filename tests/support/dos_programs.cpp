@@ -64,9 +64,7 @@ void add_plan_rows(std::vector<program_row> *rows)
         rows->push_back(plan_row(std::string("path_") + c.name, input_of(c)));
     for (const refusal_case &c : refusal_cases())
         if (c.dos_can_pass)
-            rows->push_back(plan_row(std::string("refused_") + c.name, input_of(c),
-                                     (c.data_missing ? 1u : 0u) | (c.ext_missing ? 2u : 0u) |
-                                         (c.list_missing ? 4u : 0u)));
+            rows->push_back(plan_row(std::string("refused_") + c.name, input_of(c), c.missing));
     for (const unmakeable_case &c : unmakeable_cases())
         rows->push_back(plan_row(std::string("unmakeable_") + c.name, input_of(c)));
 
@@ -95,9 +93,9 @@ void add_plan_rows(std::vector<program_row> *rows)
 void lay_out(const program_row &row, const std::string &dir)
 {
     fs::create_directories(dir);
-    if ((row.missing & 1) == 0)
+    if ((row.missing & data_file_missing) == 0)
         write_bytes(dir + "/" + dos_data_name, row.files.data);
-    if ((row.missing & 2) == 0)
+    if ((row.missing & ext_file_missing) == 0)
         write_bytes(dir + "/" + dos_ext_name, row.files.ext);
     if ((row.missing & 4) == 0)
         write_bytes(dir + "/" + dos_list_name, row.list);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/conf_model.hpp"
+#include "support/missing_files.hpp"
 #include "support/process.hpp"
 #include "support/scratch.hpp"
 
@@ -22,7 +23,7 @@ struct program_row {
     dos_program program;
     conf_files files;
     bytes list;
-    unsigned missing; // the files not laid out: 1 data, 2 ext, 4 list
+    unsigned missing; // the files not laid out: data_file_missing and the like
     std::vector<std::string> args;
 };
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/conf_model.hpp"
+#include "support/missing_files.hpp"
 #include "support/scratch.hpp"
 
 // Ten confs of 548 bytes, conf 5's path C:\CONFS\5: the common fixture.
@@ -39,20 +40,20 @@ run_input input_of(const path_case &c);
 // written to either file.
 struct refusal_case {
     const char *name;
-    bytes data; // empty name means the file is missing
+    bytes data;
     bytes ext;
-    bool data_missing;
-    bool ext_missing;
-    bool list_missing;
+    unsigned missing; // the files left out: data_file_missing and the like
     std::string template_conf;
     std::string start;
     const char *message;
     int named; // which argument the message names, 0 to 4
-    // False when a DOS command tail cannot carry the numbers as given (an
-    // empty one, or one with a blank inside it, since DOS splits the tail
-    // at blanks): the DOS runners skip the row.
+    // not_on_dos when a DOS command tail cannot carry the numbers as
+    // given (an empty one, or one with a blank inside it, since DOS
+    // splits the tail at blanks): the DOS runners skip the row.
     bool dos_can_pass = true;
 };
+
+constexpr bool not_on_dos = false;
 
 std::ostream &operator<<(std::ostream &out, const refusal_case &c);
 
