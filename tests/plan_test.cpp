@@ -2,6 +2,7 @@
 // warnings and status for each kind of run, the same conf numbers as
 // the tool then prints on every case of the whole-run tables, and not a
 // byte of either file changed.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <set>
@@ -364,6 +365,53 @@ std::vector<std::int64_t> listed_confs(const std::string &out, std::string *afte
     return confs;
 }
 
+// The word of the today column for each conf row of a listing.
+std::vector<std::string> listed_kinds(const std::string &out)
+{
+    std::vector<std::string> kinds;
+    std::string ignored;
+    std::size_t rows = listed_confs(out, &ignored).size();
+    std::size_t at = out.find('\n') + 1; // past the header
+    while (kinds.size() < rows) {
+        std::size_t end = out.find('\n', at);
+        if (out.compare(at, 9, "         ") != 0) {
+            std::size_t word =
+                out.find_first_not_of(' ', out.find("  ", out.find_first_not_of(' ', at)));
+            kinds.push_back(out.substr(word, out.find(' ', word) - word));
+        }
+        at = end + 1;
+    }
+    return kinds;
+}
+
+// What the run meets at conf's place, judged from the files' bytes alone
+// and apart from the plan's own code: "new" where neither file holds a
+// byte of it, "gap" where both hold their whole records and every byte
+// the tool would replace is zero, "overwrites" where both are whole,
+// "partial" otherwise.
+std::string place_in(const conf_files &files, std::int64_t conf)
+{
+    std::uint64_t length =
+        files.data.size() >= 2 ? static_cast<std::uint64_t>(files.data[0] | files.data[1] << 8) : 0;
+    auto held = [](const bytes &file, std::uint64_t at, std::uint64_t size) {
+        return file.size() <= at ? 0 : std::min<std::uint64_t>(file.size() - at, size);
+    };
+    auto zero = [](const bytes &file, std::uint64_t at, std::uint64_t size) {
+        return std::all_of(file.begin() + static_cast<std::ptrdiff_t>(at),
+                           file.begin() + static_cast<std::ptrdiff_t>(at + size),
+                           [](unsigned char b) { return b == 0; });
+    };
+    std::uint64_t data_at = 2 + static_cast<std::uint64_t>(conf) * length;
+    std::uint64_t ext_at = static_cast<std::uint64_t>(conf) * 256;
+    std::uint64_t data = held(files.data, data_at, length);
+    std::uint64_t ext = held(files.ext, ext_at, 256);
+    if (data == 0 && ext == 0)
+        return "new";
+    if (data < length || ext < 256)
+        return "partial";
+    return zero(files.data, data_at, 548) && zero(files.ext, ext_at, 256) ? "gap" : "overwrites";
+}
+
 // The plan, then the tool, on one row of the whole-run tables: the plan
 // changes no byte, and names the confs the tool then makes, and the
 // tool's message where the tool refuses or stops.
@@ -379,6 +427,12 @@ void expect_plan_agrees(const std::string &dir, const run_input &input,
     std::vector<std::int64_t> numbers =
         reported_confs(tool.out, std::string(banner_line) + "\n", &message);
     EXPECT_EQ(listed_confs(plan.out, &after_rows), numbers);
+    // Each conf the tool made is listed with what stood at its place:
+    // never new or a gap where the tool overwrote bytes.
+    std::vector<std::string> kinds = listed_kinds(plan.out);
+    for (std::size_t i = 0; i < numbers.size() && i < kinds.size(); i++)
+        EXPECT_EQ(kinds[i], place_in(input.files, numbers[i])) << "conf " << numbers[i] << "\n"
+                                                               << plan.out;
     expect_80_columns(plan.out, args);
     if (tool.status == run_status::done) {
         EXPECT_TRUE(plan.status == plan_status::clean || plan.status == plan_status::look)
