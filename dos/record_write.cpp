@@ -1,5 +1,6 @@
-// VANTORIS.COM's record write: one write after its own seek, committed
-// at once, and a gap before it filled with zeros.
+// VANTORIS.COM's record write: one write after its own seek, a gap
+// before it filled with zeros, and the commit that the creation run
+// asks for after each batch of confs.
 #include "dos/record_write.hpp"
 
 #include "dos/dos_call.hpp"
@@ -42,16 +43,6 @@ bool fill_gap(int handle, std::uint64_t position, std::uint64_t end)
     return true;
 }
 
-// AH=68h: DOS writes out what it holds of the file, so that a disk's
-// error (a write-protected floppy, a full disk) is reported with the
-// conf whose record met it, not at a later write or the close.
-bool commit(int handle)
-{
-    dos_registers call = {0x6800, static_cast<std::uint16_t>(handle), 0, 0};
-
-    return dos_call(&call);
-}
-
 } // namespace
 
 bool dos_write_record(int handle, std::uint64_t position, const void *data, std::size_t size)
@@ -70,5 +61,15 @@ bool dos_write_record(int handle, std::uint64_t position, const void *data, std:
         dos_write(static_cast<std::uint16_t>(handle), data, static_cast<std::uint16_t>(size));
     if (!written && end < position)
         cut_at(handle, end);
-    return written && commit(handle);
+    return written;
+}
+
+// AH=68h: DOS writes out what it holds of the file, so that a disk's
+// error (a write-protected floppy, a full disk) is reported here, with
+// the batch of confs that met it, not at a later write or the close.
+bool dos_commit(int handle)
+{
+    dos_registers call = {0x6800, static_cast<std::uint16_t>(handle), 0, 0};
+
+    return dos_call(&call);
 }
