@@ -4,7 +4,7 @@
 // boot floppy (never written: each session boots a copy);
 // --native-show=, --show-com=, --native-plan=, --plan-com= and --errto=
 // the native viewer, VANSHOW.COM, the native dry run, VANPLAN.COM and
-// ERRTO.COM.
+// ERRTO.COM; --criterr= CRITERR.COM.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +28,7 @@ int main(int argc, char **argv)
     std::string show_com;
     std::string plan_com;
     std::string errto;
+    std::string criterr;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         for (auto [flag, value] : {std::pair{"--native=", &paths.native_tool},
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
                                    {"--native-plan=", &paths.native_plan},
                                    {"--plan-com=", &plan_com},
                                    {"--errto=", &errto},
+                                   {"--criterr=", &criterr},
                                    {"--boot=", &freedos_boot_image}})
             if (arg.rfind(flag, 0) == 0)
                 *value = arg.substr(std::strlen(flag));
@@ -46,7 +48,8 @@ int main(int argc, char **argv)
     for (auto [path, image] : {std::pair{&com, &paths.com},
                                {&show_com, &paths.show_com},
                                {&plan_com, &paths.plan_com},
-                               {&errto, &paths.errto}})
+                               {&errto, &paths.errto},
+                               {&criterr, &paths.criterr}})
         if (file_exists(*path))
             *image = read_bytes(*path);
     paths.work = make_scratch_dir();

@@ -14,6 +14,7 @@ struct freedos_paths {
     bytes show_com; // VANSHOW.COM, VANPLAN.COM and the tests' ERRTO.COM
     bytes plan_com;
     bytes errto;
+    bytes criterr;    // raises int 24h as DOS does
     std::string work; // made afresh, removed at the end
 };
 
