@@ -16,7 +16,8 @@
 #     zeros are 80 MB of writes that the other leaves out).
 # Needs the dos preset built (cmake --workflow --preset dos), the FreeDOS
 # boot floppy (../shared/freedos/boot.img or $VANTORIS_FREEDOS_IMAGE),
-# qemu-system-i386, mtools, dosfstools and sfdisk; about 15 minutes.
+# qemu-system-i386, mtools, dosfstools and sfdisk; DOS_RUNS pairs a row
+# (5), about 15 minutes.
 #
 # An emulator's time is that of a session that runs the tool less that
 # of the same session without the run, so that booting and starting
@@ -235,5 +236,6 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
     dos_work=$(mktemp -d "$root/build/bench/dos.XXXXXX")
     trap 'rm -rf "$dos_work"' EXIT
     dos_ready || exit 2
+    dos_runs=${DOS_RUNS:-5}
     bench_dos_costs
 fi
