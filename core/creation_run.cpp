@@ -4,6 +4,7 @@
 
 #include "core/conf_number.hpp"
 #include "core/messages.hpp"
+#include "host/file_access.hpp"
 #include "host/stop_request.hpp"
 #include "text/fill_field.hpp"
 #include "text/split_path.hpp"
@@ -83,51 +84,125 @@ void set_name(run_state *run)
 }
 
 // Formats conf's number and, when it can be made, sets its path and name
-// into the working records; otherwise prints why not.
+// into the working records.
 bool shape_conf(run_state *run, std::int64_t conf, char number[decimal_size], std::size_t *digits)
 {
     *digits = format_conf_number(conf, number);
-    if (!can_make(run, conf, *digits)) {
-        print_cannot_make(run->out, conf);
+    if (!can_make(run, conf, *digits))
         return false;
-    }
     set_path(run, number, *digits);
     set_name(run);
     return true;
 }
 
+// A batch of confs on a host that holds writes back (DOS): at most this
+// many confs, and no more of their records than this many bytes, are
+// written between two commits. A commit costs some sector writes of the
+// files' allocation and directory entries; a batch of 64 confs of
+// 548-byte records makes a run on FreeDOS no more than a few per cent
+// slower than one without any commit, and shows the numbers on the
+// screen a few times a second.
+constexpr int batch_confs = 64;
+constexpr std::uint32_t batch_bytes = 0x10000;
+
+// The confs written since the last commit, whose numbers are held back
+// until their records are committed: a number printed is a conf that
+// stands in both files.
+struct held_confs {
+    std::int64_t first;
+    int count;
+    int batch;      // confs per batch
+    bool committed; // once, after the run's first conf
+};
+
+int confs_per_batch(const run_state *run)
+{
+    std::uint32_t conf_bytes = std::uint32_t{run->record_length} + ext_record_size;
+    auto fit = static_cast<int>(batch_bytes / conf_bytes);
+
+    return fit < 1 ? 1 : fit > batch_confs ? batch_confs : fit;
+}
+
+// Commits both files, then prints the numbers of the confs held.
+run_status commit_held(run_state *run, void *context)
+{
+    auto *held = static_cast<held_confs *>(context);
+    char number[decimal_size];
+
+    if (held->count == 0)
+        return run_status::done;
+    if (!file_commit(run->data_file))
+        return fail(run->out, cannot_write, run->data_path);
+    if (!file_commit(run->ext_file))
+        return fail(run->out, cannot_write, run->ext_path);
+    for (int i = 0; i < held->count; i++)
+        print_progress(run->out, number, format_conf_number(held->first + i, number));
+    held->count = 0;
+    held->committed = true;
+    return run_status::done;
+}
+
 // Both records of one conf, the conf record first; when it cannot be
-// written the extension record is not written either.
-run_status write_conf(run_state *run, void *, std::int64_t conf, const char *number,
+// written the extension record is not written either. Where writes go
+// straight through, its number is printed first; where the host holds
+// them, once its batch is committed: the run's first conf at once, so
+// that a disk that fails (write-protected, full, not there) shows at
+// once, then every batch.
+run_status write_conf(run_state *run, void *context, std::int64_t conf, const char *number,
                       std::size_t digits)
 {
-    print_progress(run->out, number, digits);
+    auto *held = static_cast<held_confs *>(context);
+    bool writes_held = file_writes_held();
+
+    if (!writes_held)
+        print_progress(run->out, number, digits);
     if (write_record(run->data_file, conf_data_layout(run->record_length), conf,
                      run->conf_record) != io_status::ok)
         return fail(run->out, cannot_write, run->data_path);
     if (write_record(run->ext_file, ext_layout, conf, run->ext_record) != io_status::ok)
         return fail(run->out, cannot_write, run->ext_path);
+    if (!writes_held)
+        return run_status::done;
+    if (held->count++ == 0)
+        held->first = conf;
+    if (!held->committed || held->count == held->batch)
+        return commit_held(run, held);
     return run_status::done;
+}
+
+// What the step holds back is settled before the run ends or prints a
+// message of its own.
+run_status settled(run_state *run, conf_settle settle, void *context)
+{
+    return settle == nullptr ? run_status::done : settle(run, context);
 }
 
 } // namespace
 
-run_status shape_confs(run_state *run, conf_step step, void *context)
+run_status shape_confs(run_state *run, conf_step step, void *context, conf_settle settle)
 {
     char number[decimal_size]; // formatted once, for the progress output and the path
     std::size_t digits;
 
     derive_prefix(run);
     for (;;) {
-        if (stop_requested)
+        if (stop_requested) {
+            settled(run, settle, context);
             return run_status::failed;
+        }
         list_status got = read_conf_name(&run->list, &run->name);
         if (got == list_status::end)
-            return run_status::done;
+            return settled(run, settle, context);
         if (got == list_status::read_error)
-            return fail(run->out, cannot_read, run->list_path);
-        if (!shape_conf(run, run->next_conf, number, &digits) ||
-            step(run, context, run->next_conf, number, digits) != run_status::done)
+            return settled(run, settle, context) == run_status::done
+                       ? fail(run->out, cannot_read, run->list_path)
+                       : run_status::failed;
+        if (!shape_conf(run, run->next_conf, number, &digits)) {
+            if (settled(run, settle, context) == run_status::done)
+                print_cannot_make(run->out, run->next_conf);
+            return run_status::failed;
+        }
+        if (step(run, context, run->next_conf, number, digits) != run_status::done)
             return run_status::failed;
         run->next_conf++;
     }
@@ -135,5 +210,7 @@ run_status shape_confs(run_state *run, conf_step step, void *context)
 
 run_status make_confs(run_state *run)
 {
-    return shape_confs(run, write_conf, nullptr);
+    held_confs held = {0, 0, confs_per_batch(run), false};
+
+    return shape_confs(run, write_conf, &held, commit_held);
 }

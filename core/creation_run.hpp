@@ -14,15 +14,23 @@
 using conf_step = run_status (*)(run_state *run, void *context, std::int64_t conf,
                                  const char *number, std::size_t digits);
 
+// Settles what a step holds back (the tool: commits the confs written
+// and prints their numbers); may fail with its message printed.
+using conf_settle = run_status (*)(run_state *run, void *context);
+
 // One new conf per name of the list, numbered from run->next_conf, each
 // the template's records with its name and path, handed to step. A conf
 // that cannot be made and a list that cannot be read end the run with
 // their messages. Each failure has printed its message when this returns
 // failed. Ends with failed, and no message, at the first conf after
-// stop_requested is set.
-run_status shape_confs(run_state *run, conf_step step, void *context);
+// stop_requested is set. settle, when given, is called before the run
+// ends that way, at the list's end, or before the run's own message; not
+// after a step failed.
+run_status shape_confs(run_state *run, conf_step step, void *context, conf_settle settle = nullptr);
 
-// The tool's run: each conf's progress output, then both its records.
+// The tool's run: each conf's progress output and both its records.
+// Where the host holds writes back, the records are committed in
+// batches and each number is printed once its batch is committed.
 run_status make_confs(run_state *run);
 
 #endif

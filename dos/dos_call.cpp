@@ -56,6 +56,16 @@ bool dos_file_end(int handle, std::uint64_t *end)
     return move_handle(handle, 0x4202, 0, end);
 }
 
+bool dos_device_info(int handle, std::uint16_t *info)
+{
+    dos_registers call = {0x4400, static_cast<std::uint16_t>(handle), 0, 0};
+
+    if (!dos_call(&call))
+        return false;
+    *info = call.dx;
+    return true;
+}
+
 std::uint16_t near_offset(const void *pointer)
 {
     return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(pointer));

@@ -35,6 +35,11 @@ bool dos_seek(int handle, std::uint64_t position);
 // AX=4202h: moves the handle to the end of the file and gives that end.
 bool dos_file_end(int handle, std::uint64_t *end);
 
+// AX=4400h: the handle's device information, in info.
+constexpr std::uint16_t is_device = 0x80;      // a device (console, printer, NUL), not a file
+constexpr std::uint16_t is_null_device = 0x04; // with is_device: NUL
+bool dos_device_info(int handle, std::uint16_t *info);
+
 // The offset of a pointer within the program's segment, as DS:DX takes it.
 std::uint16_t near_offset(const void *pointer);
 

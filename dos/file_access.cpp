@@ -8,21 +8,6 @@
 
 namespace {
 
-// AX=4400h: the handle's device information; bit 7 of DX is set for a
-// device (console, printer, NUL), clear for a file.
-constexpr std::uint16_t is_device = 0x80;
-constexpr std::uint16_t is_null_device = 0x04;
-
-bool device_info(int handle, std::uint16_t *info)
-{
-    dos_registers call = {0x4400, static_cast<std::uint16_t>(handle), 0, 0};
-
-    if (!dos_call(&call))
-        return false;
-    *info = call.dx;
-    return true;
-}
-
 bool host_open_existing(const char *path, int *handle)
 {
     // AX=3D42h: open for reading and writing (2), deny none (40h), so no
@@ -48,7 +33,7 @@ long long host_read(int handle, void *buffer, std::size_t size)
     // NUL reads as empty, as on other hosts; DOS itself says every read
     // of it filled the buffer, so a list on NUL would never end.
     std::uint16_t info = 0;
-    if (device_info(handle, &info) &&
+    if (dos_device_info(handle, &info) &&
         (info & (is_device | is_null_device)) == (is_device | is_null_device))
         return 0;
     // A shorter read is allowed.
@@ -86,7 +71,7 @@ bool host_size(int handle, std::uint64_t *size)
     std::uint16_t info = 0;
 
     // A device has no size.
-    if (!device_info(handle, &info) || (info & is_device) != 0)
+    if (!dos_device_info(handle, &info) || (info & is_device) != 0)
         return false;
     return dos_file_end(handle, size);
 }
@@ -117,5 +102,5 @@ bool host_same(const char *path_a, int, const char *path_b, int, bool *same)
 } // namespace
 
 const file_calls host_file_calls = {
-    host_open_existing, host_open_list,   host_open_read_only, host_size, dos_seek,
-    host_read,          dos_write_record, host_close,          host_same, host_file_room};
+    host_open_existing, host_open_list, host_open_read_only, host_size,      dos_seek,  host_read,
+    dos_write_record,   host_close,     host_same,           host_file_room, dos_commit};

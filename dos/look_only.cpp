@@ -7,3 +7,8 @@ bool dos_write_record(int, std::uint64_t, const void *, std::size_t)
 {
     return false;
 }
+
+bool dos_commit(int)
+{
+    return false;
+}

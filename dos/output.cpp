@@ -39,12 +39,10 @@ void output_text(tool_output *out, const char *text, std::size_t size)
 
 tool_output *standard_output()
 {
-    // AX=4400h: the handle's device information; bit 7 of DX is set for
-    // a device (console, printer, NUL), clear for a file.
-    standard.handle = 1;
-    dos_registers call = {0x4400, standard.handle, 0, 0};
+    std::uint16_t info = 0;
 
-    standard.at_once = dos_call(&call) && (call.dx & 0x80) != 0;
+    standard.handle = 1;
+    standard.at_once = dos_device_info(standard.handle, &info) && (info & is_device) != 0;
     return &standard;
 }
 

@@ -41,6 +41,17 @@ long long file_read(int handle, void *buffer, std::size_t size);
 // interruption); true only when every byte was written.
 bool file_write_at(int handle, std::uint64_t position, const void *data, std::size_t size);
 
+// Whether the host holds written records back in its own buffers until
+// a commit, and reports a disk's error (a full disk, a write-protected
+// floppy) only then: DOS does. Every other host writes through, so a
+// record stands once its write returns.
+bool file_writes_held();
+
+// Has the host write out all it holds of the file's writes; true when
+// every byte written so far is on the disk. True at once on a host that
+// holds nothing back.
+bool file_commit(int handle);
+
 // Closes the handle; false when the host reports an error, which may be
 // a write it accepted earlier and could not carry out (a full disk, a
 // write-protected floppy, a file on a network).

@@ -54,3 +54,13 @@ void file_room_of(int handle, file_room *room)
 {
     file_calls_in_use->room(handle, room);
 }
+
+bool file_writes_held()
+{
+    return file_calls_in_use->commit != nullptr;
+}
+
+bool file_commit(int handle)
+{
+    return file_calls_in_use->commit == nullptr || file_calls_in_use->commit(handle);
+}

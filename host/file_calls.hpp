@@ -20,6 +20,7 @@ struct file_calls {
     bool (*close)(int handle);
     bool (*same)(const char *path_a, int handle_a, const char *path_b, int handle_b, bool *same);
     void (*room)(int handle, file_room *room);
+    bool (*commit)(int handle); // null on a host whose writes go straight through
 };
 
 // The host's own file_room_of, in a file of its own in each platform

@@ -169,6 +169,49 @@ dos_zip() {
     (cd "$stage" && find VANTORIS | sort | zip -q -X -9 -@ "../../dist/$name.zip")
 }
 
+# The FreeDOS package VANTORIS.ZIP, laid out as FreeDOS's package
+# managers (FDINST, FDNPKG) install it under %DOSDIR%: APPINFO with the
+# LSM record; BIN with the programs, the DOS zip's very files;
+# DOC\VANTORIS with the manuals, the guide, the licence and the
+# examples, as the DOS zip has them; SOURCE\VANTORIS\SOURCES.ZIP with
+# the commit's sources. Every name 8.3 and upper case, every text of
+# its own in CR LF. dos_zip has staged the DOS zip's folder first.
+freedos_package() {
+    local stage=$release/stage/freedos dos=$release/stage/dos/VANTORIS program programs=()
+    local doc=$stage/DOC/VANTORIS
+    mkdir -p "$stage/APPINFO" "$stage/BIN" "$doc" "$stage/SOURCE/VANTORIS"
+    for program in "${dos_programs[@]}"; do
+        cp "$dos/${program%%:*}.COM" "$stage/BIN/"
+        cp "$dos/${program%%:*}.TXT" "$doc/"
+        programs+=("$stage/BIN/${program%%:*}.COM")
+    done
+    cp "$dos/LICENSE.TXT" "$dos/README.TXT" "$doc/"
+    cp -r "$dos/EXAMPLES" "$doc/"
+    freedos_lsm | sed 's/$/\r/' >"$stage/APPINFO/VANTORIS.LSM"
+    git archive --format=zip -9 --prefix="vantoris-$version/" HEAD >"$stage/SOURCE/VANTORIS/SOURCES.ZIP"
+    settle "$stage" "${programs[@]}"
+    say "$dist/VANTORIS.ZIP"
+    (cd "$stage" && find APPINFO BIN DOC SOURCE | sort | zip -q -X -9 -@ "../../dist/VANTORIS.ZIP")
+}
+
+# The package's LSM record; the entered date is the commit's.
+freedos_lsm() {
+    cat <<EOF
+Begin3
+Title:          VANTORIS
+Version:        $version
+Entered-date:   $(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%d)
+Description:    Adds new confs to a DOS-era host application's conf files
+Keywords:       conf, conf list, host application, batch
+Author:         the VANTORIS authors
+Maintained-by:  $maintainer
+Primary-site:   https://vantoris.example.invalid/
+Platforms:      DOS (3.30 or later, on a 386 or later), FreeDOS
+Copying-policy: MIT
+End
+EOF
+}
+
 debian_package() {
     local preset=$1 arch=$2
     local work=$release/deb/$arch

@@ -5,7 +5,12 @@
 // on, after exactly what the clean run had printed by then; leave both
 // files as the clean run's writes before that call left them (so the
 // confs before the failing one are whole and nothing else changed, and a
-// refused run changes nothing); and leave no handle open.
+// refused run changes nothing); and leave no handle open. Each row runs
+// twice: with writes straight through, as on POSIX and Windows, and with
+// writes held back until a commit, as on DOS, whose commits fail in turn
+// too; then a conf's number is printed only once a commit has taken its
+// records, so what the clean run had printed at the failing call is all
+// that stands.
 //
 // What a failing call must say; the argument named is the file the call
 // was on, and for same the later of the two compared:
@@ -18,6 +23,7 @@
 //   read    Unable to read     Unable to read     Unable to read
 //   write   Unable to write    Unable to write    (never written)
 //   close   Unable to write    Unable to write    Unable to read
+//   commit  Unable to write    Unable to write    (never written)
 //
 // A record file's close may report a write the host took earlier and
 // lost, hence "Unable to write". A close in a run that is refused or
@@ -48,6 +54,7 @@ const char *message_of(call_kind kind, int file)
     case call_kind::read:
         return "Unable to read ";
     case call_kind::write:
+    case call_kind::commit:
         return "Unable to write ";
     case call_kind::close:
         break;
@@ -93,6 +100,8 @@ std::vector<fault_row> fault_rows()
     rows.push_back({"records_longer_than_548", {longer, "TEN\nELEVEN\n", "3", "10"}, {}});
     rows.push_back({"template_among_the_new_confs", {ten_confs(), "A\nB\nC\n", "5", "4"}, {}});
     rows.push_back({"blank_list", {ten_confs(), "\r\n \t\r\n", "5", "12"}, {}});
+    // Where writes are held back: the first conf, a batch of 64, the rest.
+    rows.push_back({"two_batches_and_a_part", {ten_confs(), names_list(70), "5", "12"}, {}});
     return rows;
 }
 
@@ -120,15 +129,39 @@ conf_files written_before(conf_files files, const std::vector<file_call> &log, s
     return files;
 }
 
+// Confs whose records a commit of both files took, in a log where
+// writes are held back: the numbers that may have been printed.
+int confs_committed(const std::vector<file_call> &log)
+{
+    int written = 0;
+    int committed = 0;
+    for (const file_call &call : log) {
+        if (call.kind == call_kind::write && call.file == 1 && !call.failed)
+            written++;
+        if (call.kind == call_kind::commit && call.file == 1 && !call.failed)
+            committed = written;
+    }
+    return committed;
+}
+
+// A run's output up to and with its first count numbers.
+std::string through_number(const std::string &out, int count)
+{
+    std::size_t at = out.find('\n') + 1;
+    for (int i = 0; i < count; i++)
+        at = out.find(' ', at) + 1;
+    return out.substr(0, at);
+}
+
 class failing_call : public conf_fixture, public testing::WithParamInterface<fault_row> {
 protected:
-    seam_run run_row(call_kind kind, int nth)
+    seam_run run_row(call_kind kind, int nth, bool writes_held)
     {
         const fault_row &row = GetParam();
         lay_out(row.input.files, row.input.list, row.missing);
         std::vector<std::string> args = {data_path, ext_path, list_path, row.input.template_conf,
                                          row.input.start};
-        failing_calls calls({data_path, ext_path, list_path}, kind, nth);
+        failing_calls calls({data_path, ext_path, list_path}, kind, nth, writes_held);
         seam_run run;
         run.result = run_in_process(args, dir + "/output");
         run.log = calls.log();
@@ -144,42 +177,133 @@ TEST_P(failing_call, ends_the_run_naming_its_file_and_keeps_what_came_before)
 {
     const fault_row &row = GetParam();
     const std::string paths[] = {data_path, ext_path, list_path};
-    seam_run clean = run_row(call_kind::open, 0);
-    ASSERT_FALSE(clean.log.empty());
+    const run_result straight = run_row(call_kind::open, 0, false).result;
+    for (bool writes_held : {false, true}) {
+        SCOPED_TRACE(writes_held ? "writes held back until a commit" : "writes straight through");
+        seam_run clean = run_row(call_kind::open, 0, writes_held);
+        ASSERT_FALSE(clean.log.empty());
+        EXPECT_EQ(clean.result.out, straight.out);
 
-    for (call_kind kind : call_kinds) {
-        int nth = 0;
-        for (std::size_t index = 0; index < clean.log.size(); index++) {
-            const file_call &call = clean.log[index];
-            if (call.kind != kind)
-                continue;
-            SCOPED_TRACE(std::string("failing ") + call_kind_name(kind) + " " +
-                         std::to_string(nth + 1));
-            ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
-            seam_run failed = run_row(kind, ++nth);
+        for (call_kind kind : call_kinds) {
+            int nth = 0;
+            for (std::size_t index = 0; index < clean.log.size(); index++) {
+                const file_call &call = clean.log[index];
+                if (call.kind != kind)
+                    continue;
+                SCOPED_TRACE(std::string("failing ") + call_kind_name(kind) + " " +
+                             std::to_string(nth + 1));
+                ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
+                seam_run failed = run_row(kind, ++nth, writes_held);
 
-            EXPECT_EQ(failed.result.status, run_status::failed);
-            if (kind == call_kind::close && clean.result.status == run_status::failed)
-                EXPECT_EQ(failed.result.out, clean.result.out);
-            else
-                EXPECT_EQ(failed.result.out,
-                          clean.result.out.substr(0, static_cast<std::size_t>(call.printed)) +
-                              message_of(kind, call.file) + paths[call.file]);
-            conf_files expected = written_before(row.input.files, clean.log, index);
-            if ((row.missing & data_file_missing) == 0) {
-                EXPECT_EQ(failed.files.data, expected.data) << "conf data file";
+                EXPECT_EQ(failed.result.status, run_status::failed);
+                // Held back, every conf committed is printed and no other,
+                // whatever failed: a list that cannot be read, a conf
+                // that cannot be made, are reported after the confs
+                // written before them are committed.
+                const std::string printed =
+                    writes_held
+                        ? through_number(clean.result.out, confs_committed(failed.log))
+                        : clean.result.out.substr(0, static_cast<std::size_t>(call.printed));
+                if (kind == call_kind::close && clean.result.status == run_status::failed)
+                    EXPECT_EQ(failed.result.out, clean.result.out);
+                else
+                    EXPECT_EQ(failed.result.out,
+                              printed + message_of(kind, call.file) + paths[call.file]);
+                conf_files expected = written_before(row.input.files, clean.log, index);
+                if ((row.missing & data_file_missing) == 0) {
+                    EXPECT_EQ(failed.files.data, expected.data) << "conf data file";
+                }
+                if ((row.missing & ext_file_missing) == 0) {
+                    EXPECT_EQ(failed.files.ext, expected.ext) << "conf extension file";
+                }
+                EXPECT_EQ(file_exists(data_path), (row.missing & data_file_missing) == 0);
+                EXPECT_EQ(file_exists(ext_path), (row.missing & ext_file_missing) == 0);
+                if (HasFailure())
+                    return; // the first failing call says enough
             }
-            if ((row.missing & ext_file_missing) == 0) {
-                EXPECT_EQ(failed.files.ext, expected.ext) << "conf extension file";
-            }
-            EXPECT_EQ(file_exists(data_path), (row.missing & data_file_missing) == 0);
-            EXPECT_EQ(file_exists(ext_path), (row.missing & ext_file_missing) == 0);
-            if (HasFailure())
-                return; // the first failing call says enough
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(seam, failing_call, testing::ValuesIn(fault_rows()), case_name());
+
+// Where writes are held back, the commits come after the run's first
+// conf, then after every batch (64 confs, fewer when their records
+// would pass 64 KiB) and at the end; each conf's number is printed once
+// the commit of both files holding its records returned, never before.
+struct batch_row {
+    std::string name;
+    run_input input;
+    std::vector<int> batches; // confs between two commits of both files
+    std::string ends;         // what the output ends with
+};
+
+std::ostream &operator<<(std::ostream &out, const batch_row &row)
+{
+    return out << row.name;
+}
+
+conf_files confs_of_length(std::uint16_t record_length)
+{
+    conf_files files{conf_data_image(record_length, 10), ext_image(10)};
+    set_template_path(&files.data, 5, "C:\\CONFS\\5");
+    return files;
+}
+
+std::vector<batch_row> batch_rows()
+{
+    conf_files long_path = ten_confs();
+    // A 30-byte prefix: conf 99 fits, 100 does not.
+    set_template_path(&long_path.data, 5, "C:\\" + std::string(26, 'Q') + "\\5");
+    std::vector<int> fifteens(13, 15);
+    fifteens.insert(fifteens.begin(), 1);
+    fifteens.push_back(4);
+    return {
+        {"records_of_548", {ten_confs(), names_list(200), "5", "10"}, {1, 64, 64, 64, 7}, "209 "},
+        // 4,256 bytes a conf: 15 in 64 KiB.
+        {"records_of_4000", {confs_of_length(4000), names_list(200), "5", "10"}, fifteens, "209 "},
+        {"records_of_65535", {confs_of_length(65535), names_list(3), "5", "10"}, {1, 1, 1}, "12 "},
+        {"conf_that_cannot_be_made",
+         {long_path, names_list(200), "5", "30"},
+         {1, 64, 5},
+         "99 Unable to make conf 100"},
+    };
+}
+
+class held_writes : public conf_fixture, public testing::WithParamInterface<batch_row> {};
+
+TEST_P(held_writes, numbers_follow_the_commit_of_their_batch)
+{
+    const batch_row &row = GetParam();
+    lay_out(row.input.files, row.input.list);
+    failing_calls calls({data_path, ext_path, list_path}, call_kind::open, 0, true);
+    run_result result =
+        run_in_process({data_path, ext_path, list_path, row.input.template_conf, row.input.start},
+                       dir + "/output");
+    EXPECT_TRUE(
+        result.out.size() >= row.ends.size() &&
+        result.out.compare(result.out.size() - row.ends.size(), row.ends.size(), row.ends) == 0)
+        << result.out;
+
+    std::vector<int> batches;
+    int written = 0;
+    int committed = 0;
+    for (const file_call &call : calls.log()) {
+        if (call.kind == call_kind::write && call.file == 1)
+            written++;
+        if (call.kind != call_kind::commit)
+            continue;
+        EXPECT_EQ(call.printed, static_cast<long>(through_number(result.out, committed).size()))
+            << "printed before the commit after conf " << written;
+        if (call.file == 1) {
+            batches.push_back(written - committed);
+            committed = written;
+        }
+    }
+    EXPECT_EQ(batches, row.batches);
+    EXPECT_EQ(committed, written) << "confs written but never committed";
+}
+
+INSTANTIATE_TEST_SUITE_P(seam, held_writes, testing::ValuesIn(batch_rows()), case_name());
 
 } // namespace

@@ -124,5 +124,5 @@ bool host_same(const char *, int handle_a, const char *, int handle_b, bool *sam
 } // namespace
 
 const file_calls host_file_calls = {
-    host_open_existing, host_open_list, host_open_read_only, host_size, host_seek,
-    host_read,          host_write_at,  host_close,          host_same, host_file_room};
+    host_open_existing, host_open_list, host_open_read_only, host_size,      host_seek, host_read,
+    host_write_at,      host_close,     host_same,           host_file_room, nullptr};

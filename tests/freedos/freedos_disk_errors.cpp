@@ -1,8 +1,9 @@
 // A disk that fails part way under a real DOS kernel, which keeps
 // writes in its buffers and reports the disk's error at a later call:
 // the run must end with the failing file's message and ERRORLEVEL 1,
-// every conf printed before the failing one must stand in both files,
-// and nothing else may differ from the native tool's files.
+// every conf printed must stand in both files, and nothing else may
+// differ from the native tool's files but the records of the batch that
+// met the error: the run's first conf alone, else up to 64 confs.
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -25,10 +26,12 @@ single_run two_hundred_names()
     return run;
 }
 
-// The run stopped at the conf it printed last, with "Unable to write"
-// and the name of either file (the one that failed): those before it
-// stand, as the native tool makes them.
-void expect_stopped_at_last_conf(const single_run &run, const single_result &result)
+const int batch_confs = 64;
+
+// The run stopped in the batch after the last number printed, with
+// "Unable to write" and the name of either file (the one that failed):
+// the confs printed stand, as the native tool makes them.
+void expect_stopped_after_last_number(const single_run &run, const single_result &result)
 {
     ASSERT_EQ(result.failure, "");
     printed_run printed = parse_output(result.out);
@@ -37,12 +40,12 @@ void expect_stopped_at_last_conf(const single_run &run, const single_result &res
                 printed.message == std::string("Unable to write ") + dos_ext_name)
         << result.out;
     EXPECT_EQ(result.status, 1);
-    ASSERT_FALSE(printed.numbers.empty()) << result.out;
-    const int standing = static_cast<int>(printed.numbers.size()) - 1;
-    for (int i = 0; i <= standing; i++)
+    const int standing = static_cast<int>(printed.numbers.size());
+    for (int i = 0; i < standing; i++)
         EXPECT_EQ(printed.numbers[static_cast<std::size_t>(i)], 10 + i);
     conf_files native = native_after(run.files, run.list, standing, "5", "10");
-    EXPECT_TRUE(same_but_conf(result.files, native, printed.numbers.back()));
+    EXPECT_TRUE(
+        same_but_confs(result.files, native, 10 + standing, standing == 0 ? 1 : batch_confs));
 }
 
 TEST(freedos_disk_error, write_protected_floppy_stops_at_the_first_conf)
@@ -50,8 +53,8 @@ TEST(freedos_disk_error, write_protected_floppy_stops_at_the_first_conf)
     single_run run = two_hundred_names();
     run.read_only = true;
     single_result result = run_on_freedos("write_protected", run);
-    expect_stopped_at_last_conf(run, result);
-    EXPECT_EQ(parse_output(result.out).numbers.size(), 1u) << "no conf stands on it";
+    expect_stopped_after_last_number(run, result);
+    EXPECT_EQ(parse_output(result.out).numbers.size(), 0u) << "no conf stands on it";
 }
 
 // Leaves 36 KiB of the floppy free: some 16 for the case's own files,
@@ -71,8 +74,8 @@ TEST(freedos_disk_error, full_floppy_stops_at_the_conf_that_does_not_fit)
 {
     single_run run = two_hundred_names();
     single_result result = run_on_freedos("full_floppy", run, fill_but_36_kib);
-    expect_stopped_at_last_conf(run, result);
-    EXPECT_GT(parse_output(result.out).numbers.size(), 1u) << "some confs fit";
+    expect_stopped_after_last_number(run, result);
+    EXPECT_GT(parse_output(result.out).numbers.size(), 0u) << "some confs fit";
 }
 
 TEST(freedos_disk_error, drive_without_a_floppy_is_not_opened)

@@ -43,7 +43,7 @@ TEST(freedos_far, conf_beyond_the_disk_fails_its_write)
     single_run run = far_run("200000", "FAR\r\nFARTHER\r\n");
     single_result result = run_on_freedos("beyond_the_disk", run);
     ASSERT_EQ(result.failure, "");
-    EXPECT_EQ(result.out, "VANTORIS 1.01\r\n200000 Unable to write cnames.@@@");
+    EXPECT_EQ(result.out, "VANTORIS 1.01\r\nUnable to write cnames.@@@");
     EXPECT_EQ(result.status, 1);
     // The ten confs stay; what the failed write may have added is zeros.
     const conf_files &before = run.files;
@@ -71,7 +71,8 @@ TEST(freedos_far, gap_before_a_far_conf_holds_zeros_not_old_data)
     ASSERT_EQ(result.failure, "");
     EXPECT_EQ(result.out, "VANTORIS 1.01\r\n5000 ");
     EXPECT_EQ(result.status, 0);
-    EXPECT_TRUE(same_but_conf(result.files, native_after(run.files, run.list, 1, "5", "5000"), -1));
+    EXPECT_TRUE(
+        same_but_confs(result.files, native_after(run.files, run.list, 1, "5", "5000"), 0, 0));
 }
 
 // The last conf whose record ends within 4 GiB at a record length of

@@ -4,7 +4,7 @@
 // boot floppy (never written: each session boots a copy);
 // --native-show=, --show-com=, --native-plan=, --plan-com= and --errto=
 // the native viewer, VANSHOW.COM, the native dry run, VANPLAN.COM and
-// ERRTO.COM; --room= ROOM.COM.
+// ERRTO.COM; --room= ROOM.COM; --criterr= CRITERR.COM.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +29,7 @@ int main(int argc, char **argv)
     std::string plan_com;
     std::string errto;
     std::string room;
+    std::string criterr;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         for (auto [flag, value] : {std::pair{"--native=", &paths.native_tool},
@@ -40,6 +41,7 @@ int main(int argc, char **argv)
                                    {"--plan-com=", &plan_com},
                                    {"--errto=", &errto},
                                    {"--room=", &room},
+                                   {"--criterr=", &criterr},
                                    {"--boot=", &freedos_boot_image}})
             if (arg.rfind(flag, 0) == 0)
                 *value = arg.substr(std::strlen(flag));
@@ -49,7 +51,8 @@ int main(int argc, char **argv)
                                {&show_com, &paths.show_com},
                                {&plan_com, &paths.plan_com},
                                {&errto, &paths.errto},
-                               {&room, &paths.room}})
+                               {&room, &paths.room},
+                               {&criterr, &paths.criterr}})
         if (file_exists(*path))
             *image = read_bytes(*path);
     paths.work = make_scratch_dir();

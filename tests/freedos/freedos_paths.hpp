@@ -15,6 +15,7 @@ struct freedos_paths {
     bytes plan_com;
     bytes errto;
     bytes room;       // ROOM.COM: what file_room_of tells of a file
+    bytes criterr;    // raises int 24h as DOS does
     std::string work; // made afresh, removed at the end
 };
 

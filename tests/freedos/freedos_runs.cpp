@@ -33,7 +33,7 @@ void expect_as_native_for_printed(const single_run &run, const single_result &re
     const int count = static_cast<int>(printed.numbers.size());
     *printed_count = count;
     conf_files native = native_after(run.files, run.list, count, "5", "10");
-    EXPECT_TRUE(same_but_conf(result.files, native, -1));
+    EXPECT_TRUE(same_but_confs(result.files, native, 0, 0));
     bytes expected = "VANTORIS 1.01\r\n";
     for (int i = 0; i < count; i++)
         expected += std::to_string(10 + i) + " ";

@@ -50,7 +50,7 @@ TEST_P(freedos_dos_version, needs_3_30)
         EXPECT_EQ(result.out, "VANTORIS 1.01\r\n12 13 ");
         EXPECT_EQ(result.status, 0);
         EXPECT_TRUE(
-            same_but_conf(result.files, native_after(run.files, run.list, 2, "5", "12"), -1));
+            same_but_confs(result.files, native_after(run.files, run.list, 2, "5", "12"), 0, 0));
         return;
     }
     EXPECT_EQ(result.out, "VANTORIS needs DOS 3.30 or later");

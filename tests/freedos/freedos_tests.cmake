@@ -16,6 +16,7 @@ if(BUILD_TESTING)
     --plan-com=${CMAKE_BINARY_DIR}/VANPLAN.COM
     --errto=${CMAKE_BINARY_DIR}/ERRTO.COM
     --room=${CMAKE_BINARY_DIR}/ROOM.COM
+    --criterr=${CMAKE_BINARY_DIR}/CRITERR.COM
     --boot=${VANTORIS_FREEDOS_IMAGE})
   # NAME FILTER SECONDS
   function(freedos_test name filter seconds)
@@ -30,5 +31,6 @@ if(BUILD_TESTING)
   freedos_test(closed_handles "freedos/freedos_closed_handles.*" 300)
   freedos_test(start_up "freedos/freedos_dos_version.*:freedos_start_up.*" 300)
   freedos_test(room "freedos_room.*" 300)
+  freedos_test(critical_error "freedos_critical_error.*" 300)
   freedos_test(programs "freedos/freedos_program.*:freedos_viewer.*" 300)
 endif()

@@ -74,20 +74,19 @@ conf_files native_after(const conf_files &files, const bytes &list, int count,
     return after;
 }
 
-testing::AssertionResult same_but_conf(const conf_files &dos, const conf_files &native,
-                                       std::int64_t conf)
+testing::AssertionResult same_but_confs(const conf_files &dos, const conf_files &native,
+                                        std::int64_t first, std::int64_t count)
 {
     std::uint64_t length =
         native.data.size() < 2
             ? 0
             : static_cast<unsigned char>(native.data[0]) |
                   static_cast<std::uint64_t>(static_cast<unsigned char>(native.data[1])) << 8;
-    std::uint64_t n = conf < 0 ? 0 : static_cast<std::uint64_t>(conf);
-    std::uint64_t data_from = conf < 0 ? 0 : 2 + n * length;
-    std::uint64_t ext_from = conf < 0 ? 0 : n * 256;
-    std::string data =
-        difference(dos.data, native.data, data_from, conf < 0 ? 0 : data_from + length);
-    std::string ext = difference(dos.ext, native.ext, ext_from, conf < 0 ? 0 : ext_from + 256);
+    std::uint64_t from = count <= 0 ? 0 : static_cast<std::uint64_t>(first);
+    std::uint64_t to = count <= 0 ? 0 : from + static_cast<std::uint64_t>(count);
+    std::string data = difference(dos.data, native.data, count <= 0 ? 0 : 2 + from * length,
+                                  count <= 0 ? 0 : 2 + to * length);
+    std::string ext = difference(dos.ext, native.ext, from * 256, to * 256);
     if (data.empty() && ext.empty())
         return testing::AssertionSuccess();
     testing::AssertionResult failure = testing::AssertionFailure();

@@ -1,7 +1,7 @@
 // What a run stopped part way leaves: the confs that stand are those
-// whose numbers were printed before the one that failed (or, after
-// Ctrl-C, every number printed), and they must be the native tool's
-// confs, byte for byte, with nothing else changed.
+// whose numbers were printed (a number is printed once the batch holding
+// its records is committed), and they must be the native tool's confs,
+// byte for byte, with nothing else changed.
 #ifndef VANTORIS_TESTS_STANDING_CONFS_HPP
 #define VANTORIS_TESTS_STANDING_CONFS_HPP
 #include <cstdint>
@@ -29,11 +29,12 @@ printed_run parse_output(const bytes &out);
 conf_files native_after(const conf_files &files, const bytes &list, int count,
                         const std::string &template_conf, const std::string &start);
 
-// dos and native hold the same bytes but inside conf's records (conf <
-// 0: nowhere), where dos may also end: the failing conf's records may
-// have been written in part.
-testing::AssertionResult same_but_conf(const conf_files &dos, const conf_files &native,
-                                       std::int64_t conf);
+// dos and native hold the same bytes but inside the records of count
+// confs from first (count 0: nowhere), where dos may also end: the
+// confs of the batch that met a disk's error, none of whose numbers was
+// printed, may have been written in part or not at all.
+testing::AssertionResult same_but_confs(const conf_files &dos, const conf_files &native,
+                                        std::int64_t first, std::int64_t count);
 
 // Both files byte for byte as they were laid out.
 testing::AssertionResult unchanged(const conf_files &after, const conf_files &before);

@@ -151,7 +151,8 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
     // its seek lands elsewhere, which the tool takes as a failed write.
     dos_case beyond =
         dos_case_of("seek_beyond_2_gib_fails_the_write", {ten, "FAR\r\n", "5", "3918766"});
-    beyond.dos_out = "VANTORIS 1.01\r\n3918766 Unable to write cnames.@@@";
+    // Its number is not printed: the conf never stood.
+    beyond.dos_out = "VANTORIS 1.01\r\nUnable to write cnames.@@@";
     cases->push_back(beyond);
 
     // DOS cuts a longer line to its 126-byte tail without a word: a full

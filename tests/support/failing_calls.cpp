@@ -110,22 +110,35 @@ bool same(const char *path_a, int handle_a, const char *path_b, int handle_b, bo
            host_file_calls.same(path_a, handle_a, path_b, handle_b, is_same);
 }
 
-const file_calls failing_table = {open_existing, open_list, open_read_only, size, seek,
-                                  read,          write_at,  close,          same, host_file_room};
+bool commit(int handle)
+{
+    return !log_call(call_kind::commit, file_of_handle(handle))->failed;
+}
+
+const file_calls failing_table = {open_existing, open_list,      open_read_only, size,
+                                  seek,          read,           write_at,       close,
+                                  same,          host_file_room, nullptr};
+
+// As DOS does: the writes are held back until a commit.
+const file_calls holding_table = {open_existing, open_list,      open_read_only, size,
+                                  seek,          read,           write_at,       close,
+                                  same,          host_file_room, commit};
 
 } // namespace
 
 const char *call_kind_name(call_kind kind)
 {
-    const char *const names[] = {"open", "size", "same", "seek", "read", "write", "close"};
+    const char *const names[] = {"open", "size",  "same",  "seek",
+                                 "read", "write", "close", "commit"};
     return names[static_cast<int>(kind)];
 }
 
-failing_calls::failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth)
+failing_calls::failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth,
+                             bool writes_held)
 {
     current = {paths, kind, nth, 0, {}, {}};
     state = &current;
-    file_calls_in_use = &failing_table;
+    file_calls_in_use = writes_held ? &holding_table : &failing_table;
 }
 
 failing_calls::~failing_calls()

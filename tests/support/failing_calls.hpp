@@ -13,10 +13,11 @@
 
 // file_open_existing and file_open_list are both opens; file_size and
 // file_same come with the opens, before anything is read.
-enum class call_kind { open, size, same, seek, read, write, close };
-constexpr call_kind call_kinds[] = {call_kind::open, call_kind::size, call_kind::same,
-                                    call_kind::seek, call_kind::read, call_kind::write,
-                                    call_kind::close};
+// commit comes only from a table that holds writes back, as DOS does.
+enum class call_kind { open, size, same, seek, read, write, close, commit };
+constexpr call_kind call_kinds[] = {call_kind::open,  call_kind::size,  call_kind::same,
+                                    call_kind::seek,  call_kind::read,  call_kind::write,
+                                    call_kind::close, call_kind::commit};
 
 const char *call_kind_name(call_kind kind);
 
@@ -32,10 +33,12 @@ struct file_call {
 // While it lives, every file_* call goes through its table. The files
 // are known by the three paths given; nth 0 fails no call. A failed call
 // does nothing, but for a close: that still closes the handle, as a
-// close that fails on POSIX or Windows has.
+// close that fails on POSIX or Windows has. With writes_held the table
+// has a commit, as DOS's has, which does nothing but fail when chosen.
 class failing_calls {
 public:
-    failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth);
+    failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth,
+                  bool writes_held = false);
     ~failing_calls();
     failing_calls(const failing_calls &) = delete;
     failing_calls &operator=(const failing_calls &) = delete;
