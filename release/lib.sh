@@ -33,11 +33,13 @@ cache_value() {
 build_preset() {
     local preset=$1 arch=$2 fresh=$3 tests=$4 log=$release/logs/$1.log targets=(all)
     [[ $arch == - ]] || targets+=(vantoris_static vantoris-show_static vantoris-plan_static)
+    local doing="building and testing"
+    [[ $tests == true ]] || doing="building (no tests)"
     if [[ $fresh == true ]]; then
-        say "building and testing preset $preset in an empty build folder"
+        say "$doing preset $preset in an empty build folder"
         rm -rf "build/$preset"
     else
-        say "building and testing preset $preset"
+        say "$doing preset $preset"
     fi
     logged "$log" cmake --preset "$preset"
     logged "$log" cmake --build --preset "$preset" --target "${targets[@]}"
