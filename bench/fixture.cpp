@@ -12,7 +12,10 @@
 //       new conf, confs 0 to 4 are untouched, and the first, middle and
 //       last new confs equal the template with name, path and name tail
 //       put in; with output, the progress output is exactly the banner
-//       line and every new number followed by a space.
+//       line and every new number followed by a space. The banner's
+//       version is the tree's own (CMakeLists.txt), any digits and dots
+//       here, so that bench/instructions checks an older tree's run too.
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +29,7 @@
 namespace {
 
 constexpr std::int64_t fixture_confs = 5;
-const char banner[] = "VANTORIS 1.01\n";
+const char banner_name[] = "VANTORIS ";
 
 // Conf n of the pristine files.
 void fixture_records(std::int64_t n, unsigned char conf[conf_size],
@@ -227,8 +230,13 @@ bool check_output(const char *path, std::int64_t start, std::int64_t count)
         return fail("no progress output", -1);
     std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
     bool same = true;
-    for (const char *c = banner; *c != '\0' && same; c++)
+    for (const char *c = banner_name; *c != '\0' && same; c++)
         same = std::getc(out) == *c;
+    int digits = 0;
+    int c = std::getc(out);
+    for (; same && (std::isdigit(c) || c == '.'); c = std::getc(out))
+        digits += std::isdigit(c) != 0;
+    same = same && digits > 0 && c == '\n';
     for (std::int64_t n = start; n < start + count && same; n++) {
         char text[24];
         int length = std::snprintf(text, sizeof text, "%lld ", static_cast<long long>(n));

@@ -12,7 +12,8 @@
 extern const char usage_line[];
 // The first line of every run given five arguments; a header constant,
 // so that the tests that run the programs as processes share it too.
-inline constexpr char banner_line[] = "VANTORIS 1.01";
+// VANTORIS_VERSION is the project's version (CMakeLists.txt).
+inline constexpr char banner_line[] = "VANTORIS " VANTORIS_VERSION;
 
 extern const char cannot_open[];
 extern const char cannot_read[];

@@ -1,9 +1,10 @@
 // The write of a conf's record on DOS and its commit, the file_write_at
-// and file_commit of the DOS layer's table. Each program links its own:
-// VANTORIS.COM the real ones (record_write.cpp, gap_fill.cpp,
-// commit.cpp), the programs that only look at the files ones that
-// always fail (look_only.cpp). The bench's variants of the tool bring a
-// commit or a gap fill that does nothing (bench/dos_*.cpp).
+// and file_commit of the DOS layer's table. Each program links its own
+// (the table in dos/CMakeLists.txt): VANTORIS.COM the real ones
+// (record_write.cpp, gap_fill.cpp, commit.cpp), the programs that only
+// look at the files a write that always fails
+// (record_write_refused.cpp) and no commit. The bench's variants of the
+// tool bring a commit or a gap fill that does nothing (bench/dos_*.cpp).
 #ifndef VANTORIS_DOS_RECORD_WRITE_HPP
 #define VANTORIS_DOS_RECORD_WRITE_HPP
 
@@ -26,7 +27,9 @@ bool dos_fill_gap(int handle, std::uint64_t position, std::uint64_t end);
 void dos_cut_at(int handle, std::uint64_t end);
 
 // The commit of the DOS layer's table: DOS writes out what it holds of
-// the file; true when all of it reached the disk.
-bool dos_commit(int handle);
+// the file; true when all of it reached the disk. Weak: a program that
+// links none has a null commit in its table, and file_writes_held()
+// false.
+[[gnu::weak]] bool dos_commit(int handle);
 
 #endif

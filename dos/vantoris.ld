@@ -39,10 +39,17 @@ SECTIONS
     /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) }
 }
 
-/* The stack grows down from the top of the segment. */
-ASSERT(bss_end <= 0xE000, "the program leaves too little of its segment for the stack")
-/* Each program is kept under 32 KB, a link past it failing here. The
-   real bound is the 64 KiB segment: image and bss below 0xE000 (above),
-   the stack above. An image under 32 KB leaves its bss 24 KB below
-   0xE000; the dry run, the largest image, needs 2 KB of it. */
-ASSERT(image_end - 0x100 < 32768, "the program's image is not under 32 KB")
+/* The one bound of each program, asserted as it is linked: DOS gives a
+   .COM program one 64 KiB segment (the start-up refuses less) with SP at
+   its top. The image starts at 100h, the zeroed data follows it and the
+   stack grows down from the top towards them, so image, zeroed data and
+   stack_room must fit below 10000h together. The image alone has no
+   bound of its own: what the zeroed data takes, the code cannot, and
+   VANTORIS.COM, whose zeroed data holds the gap fill's 32 KiB of zeros,
+   has the least room for code. stack_room keeps 8 KiB for the stack:
+   the deepest chain of frames, the dry run's, takes over half of it
+   (bench/results.md), and an interrupt taken during the run pushes onto
+   the same stack. */
+stack_room = 0x2000;
+ASSERT(bss_end <= 0x10000 - stack_room,
+       "the program's image, zeroed data and stack do not fit in its 64 KiB segment")

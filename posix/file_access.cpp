@@ -100,12 +100,18 @@ bool host_size(int handle, std::uint64_t *size)
     return true;
 }
 
-// A reader of a pipe sees the end of its data only once no descriptor
-// holds its write end, and the read-write descriptor is one. While it is
-// open no open of the pipe waits, as the tool is a writer itself: keep,
-// for reading, then holds the pipe and the data already in it, and the
-// list is read from a descriptor opened with no write end of the tool's
-// open. On Linux /dev/stdin and /dev/fd/N open the pipe itself again.
+// The list is opened read-write, as the files are (a list the user may
+// not write is refused too). When it is a pipe (a named one, or
+// /dev/stdin or /dev/fd/N, which on Linux open the pipe itself), that
+// descriptor is a writer of the pipe, and a reader sees the end of the
+// data only once no writer is left: so the list is read from a
+// read-only descriptor, opened again from the path, and the read-write
+// one is closed. The reopening must not wait for a writer nor lose the
+// data already in the pipe: keep is opened while the read-write
+// descriptor is still there (the tool itself being a writer, the open
+// does not wait) and holds the pipe open, with its data, while the
+// read-write one is closed and the reader is opened without waiting;
+// then keep is closed too.
 bool host_open_list(const char *path, int *handle)
 {
     int fd;

@@ -158,7 +158,7 @@ TEST_F(dry_run, answers_help_and_version_on_standard_output)
         expect_80_columns(result.out, {});
     }
     plan_result result = plan_in_process({"--version"}, dir);
-    EXPECT_EQ(result.out, "vantoris-plan (VANTORIS 1.01)\n");
+    EXPECT_EQ(result.out, std::string("vantoris-plan (") + banner_line + ")\n");
     EXPECT_EQ(plan_exit_status(result.status), 0);
 }
 

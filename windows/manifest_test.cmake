@@ -2,12 +2,14 @@
 # letters lie outside every ANSI code page, deep in a folder whose path
 # is longer than 260 characters, makes the same confs as with plain
 # names, and names an argument in a message as it was given; the conf
-# viewer lists those files as it lists the plain ones. Without the UTF-8
-# code page the names reach the C library as '?' and the run fails.
+# viewer lists those files, and the dry run plans on them, as each does
+# on the plain ones. Without the UTF-8 code page the names reach the C
+# library as '?' and the run fails.
 #
-# cmake -D emulator=... -D tool=... -D show=... -D example=... -D work=... -P manifest_test.cmake
+# cmake -D emulator=... -D tool=... -D show=... -D plan=... -D example=... -D version=...
+#       -D work=... -P manifest_test.cmake
 # (emulator: the command that runs a Windows program here, words
-# separated by '|'; empty on Windows itself)
+# separated by '|'; empty on Windows itself; version: the project's)
 string(REPLACE "|" ";" emulator "${emulator}")
 
 function(run_in dir expected_output)
@@ -20,7 +22,8 @@ function(run_in dir expected_output)
   endif()
 endfunction()
 
-set(made "VANTORIS 1.01\n3 4 5 6 ")
+set(banner "VANTORIS ${version}")
+set(made "${banner}\n3 4 5 6 ")
 file(REMOVE_RECURSE ${work})
 
 # The same confs from files of plain names ...
@@ -59,14 +62,21 @@ endforeach()
 
 # A message names the file as given, letters and all.
 set(missing "${deep}/Ελλάς.@@@")
-run_in(${work} "VANTORIS 1.01\nUnable to open ${missing}" ${tool} ${missing} ${ext} ${list} 1 3)
+run_in(${work} "${banner}\nUnable to open ${missing}" ${tool} ${missing} ${ext} ${list} 1 3)
 
-# The conf viewer carries the same manifest: it lists those files just
-# as it lists the plain ones.
-execute_process(COMMAND ${emulator} ${show} cnames.@@@ cnames.add WORKING_DIRECTORY ${work}/plain
-                OUTPUT_VARIABLE listing RESULT_VARIABLE status)
-string(REPLACE "\r" "" listing "${listing}")
-if(NOT status EQUAL 0 OR NOT listing MATCHES "Sinclair ZX Spectrum")
-  message(FATAL_ERROR "vantoris-show on the plain files: exit ${status}, printed '${listing}'")
-endif()
-run_in(${work} "${listing}" ${show} ${data} ${ext})
+# The conf viewer and the dry run carry the same manifest: each prints
+# for those files what it prints for the plain ones (what the plain
+# files give is checked to be a listing and a plan first).
+function(on_plain_files what expected_part)
+  execute_process(COMMAND ${emulator} ${ARGN} WORKING_DIRECTORY ${work}/plain
+                  OUTPUT_VARIABLE printed RESULT_VARIABLE status)
+  string(REPLACE "\r" "" printed "${printed}")
+  if(NOT status EQUAL 0 OR NOT printed MATCHES "${expected_part}")
+    message(FATAL_ERROR "${what} on the plain files: exit ${status}, printed '${printed}'")
+  endif()
+  set(plain_printed "${printed}" PARENT_SCOPE)
+endfunction()
+on_plain_files(vantoris-show "Sinclair ZX Spectrum" ${show} cnames.@@@ cnames.add)
+run_in(${work} "${plain_printed}" ${show} ${data} ${ext})
+on_plain_files(vantoris-plan "\nverdict: clean" ${plan} cnames.@@@ cnames.add conflist.txt 1 7)
+run_in(${work} "${plain_printed}" ${plan} ${data} ${ext} ${list} 1 7)

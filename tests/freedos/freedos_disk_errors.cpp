@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "core/messages.hpp"
 #include "freedos/fat_image.hpp"
 #include "freedos/single_run.hpp"
 #include "freedos/standing_confs.hpp"
@@ -85,7 +86,7 @@ TEST(freedos_disk_error, drive_without_a_floppy_is_not_opened)
     run.args = {"B:\\cnames.@@@", "B:\\cnames.add", "B:\\conflist", "5", "10"};
     single_result result = run_on_freedos("no_floppy", run);
     ASSERT_EQ(result.failure, "");
-    EXPECT_EQ(result.out, "VANTORIS 1.01\r\nUnable to open B:\\cnames.@@@");
+    EXPECT_EQ(result.out, std::string(banner_line) + "\r\nUnable to open B:\\cnames.@@@");
     EXPECT_EQ(result.status, 1);
 }
 

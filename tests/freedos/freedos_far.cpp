@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "core/messages.hpp"
 #include "freedos/fat_image.hpp"
 #include "freedos/freedos_paths.hpp"
 #include "freedos/single_run.hpp"
@@ -43,7 +44,7 @@ TEST(freedos_far, conf_beyond_the_disk_fails_its_write)
     single_run run = far_run("200000", "FAR\r\nFARTHER\r\n");
     single_result result = run_on_freedos("beyond_the_disk", run);
     ASSERT_EQ(result.failure, "");
-    EXPECT_EQ(result.out, "VANTORIS 1.01\r\nUnable to write cnames.@@@");
+    EXPECT_EQ(result.out, std::string(banner_line) + "\r\nUnable to write cnames.@@@");
     EXPECT_EQ(result.status, 1);
     // The ten confs stay; what the failed write may have added is zeros.
     const conf_files &before = run.files;
@@ -69,7 +70,7 @@ TEST(freedos_far, gap_before_a_far_conf_holds_zeros_not_old_data)
     single_run run = far_run("5000", "FAR\r\n");
     single_result result = run_on_freedos("old_data", run, leave_old_data);
     ASSERT_EQ(result.failure, "");
-    EXPECT_EQ(result.out, "VANTORIS 1.01\r\n5000 ");
+    EXPECT_EQ(result.out, std::string(banner_line) + "\r\n5000 ");
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(
         same_but_confs(result.files, native_after(run.files, run.list, 1, "5", "5000"), 0, 0));
@@ -130,7 +131,7 @@ TEST(freedos_far, last_conf_within_4_gib_on_fat32)
     run.tail_only = 548;
     single_result result = run_on_freedos("fat32_edge", run);
     ASSERT_EQ(result.failure, "");
-    EXPECT_EQ(result.out, "VANTORIS 1.01\r\n7837530 ");
+    EXPECT_EQ(result.out, std::string(banner_line) + "\r\n7837530 ");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.data_size, edge_data + 548);
     EXPECT_EQ(result.ext_size, edge_ext + 256);

@@ -4,6 +4,7 @@
 // leaves for the confs that the output names.
 #include <gtest/gtest.h>
 
+#include "core/messages.hpp"
 #include "freedos/single_run.hpp"
 #include "freedos/standing_confs.hpp"
 #include "support/dos_cases.hpp"
@@ -34,7 +35,7 @@ void expect_as_native_for_printed(const single_run &run, const single_result &re
     *printed_count = count;
     conf_files native = native_after(run.files, run.list, count, "5", "10");
     EXPECT_TRUE(same_but_confs(result.files, native, 0, 0));
-    bytes expected = "VANTORIS 1.01\r\n";
+    bytes expected = std::string(banner_line) + "\r\n";
     for (int i = 0; i < count; i++)
         expected += std::to_string(10 + i) + " ";
     EXPECT_EQ(result.out, expected);

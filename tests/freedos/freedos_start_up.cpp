@@ -3,6 +3,7 @@
 // and the memory that DOS gives the program.
 #include <gtest/gtest.h>
 
+#include "core/messages.hpp"
 #include "freedos/single_run.hpp"
 #include "freedos/standing_confs.hpp"
 #include "support/dos_cases.hpp"
@@ -47,7 +48,7 @@ TEST_P(freedos_dos_version, needs_3_30)
     single_result result = run_on_freedos(std::string("dos_") + c.name, run);
     ASSERT_EQ(result.failure, "");
     if (c.runs) {
-        EXPECT_EQ(result.out, "VANTORIS 1.01\r\n12 13 ");
+        EXPECT_EQ(result.out, std::string(banner_line) + "\r\n12 13 ");
         EXPECT_EQ(result.status, 0);
         EXPECT_TRUE(
             same_but_confs(result.files, native_after(run.files, run.list, 2, "5", "12"), 0, 0));

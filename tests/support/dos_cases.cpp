@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/messages.hpp"
 #include "support/run_cases.hpp"
 
 namespace fs = std::filesystem;
@@ -132,12 +133,12 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
     cases->push_back(twice);
     dos_case spelled = dos_case_of("repeated_other_spelling", {ten, "A\r\n", "5", "12"});
     spelled.args[1] = ".\\CNAMES.@@@";
-    spelled.dos_out = "VANTORIS 1.01\r\nRepeated file .\\CNAMES.@@@";
+    spelled.dos_out = std::string(banner_line) + "\r\nRepeated file .\\CNAMES.@@@";
     cases->push_back(spelled);
     dos_case through = dos_case_of("repeated_through_a_folder", {ten, "A\r\n", "5", "12"});
     through.directory = "sub";
     through.args[2] = "sub\\..\\cnames.add";
-    through.dos_out = "VANTORIS 1.01\r\nRepeated file sub\\..\\cnames.add";
+    through.dos_out = std::string(banner_line) + "\r\nRepeated file sub\\..\\cnames.add";
     cases->push_back(through);
     dos_case directory = dos_case_of("directory_as_data_file", {ten, "A\r\n", "5", "12"});
     directory.directory = "confs";
@@ -152,7 +153,7 @@ void add_whole_runs(std::vector<dos_case> *cases, const conf_files &example,
     dos_case beyond =
         dos_case_of("seek_beyond_2_gib_fails_the_write", {ten, "FAR\r\n", "5", "3918766"});
     // Its number is not printed: the conf never stood.
-    beyond.dos_out = "VANTORIS 1.01\r\nUnable to write cnames.@@@";
+    beyond.dos_out = std::string(banner_line) + "\r\nUnable to write cnames.@@@";
     cases->push_back(beyond);
 
     // DOS cuts a longer line to its 126-byte tail without a word: a full

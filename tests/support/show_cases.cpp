@@ -1,5 +1,6 @@
 #include "support/show_cases.hpp"
 
+#include "core/messages.hpp"
 #include "support/scratch.hpp"
 
 namespace {
@@ -243,7 +244,12 @@ const std::vector<show_case> &show_cases()
          "for a wrong command line.\n",
          "",
          0},
-        {"version", five_confs(), {"--version"}, "vantoris-show (VANTORIS 1.01)\n", "", 0},
+        {"version",
+         five_confs(),
+         {"--version"},
+         std::string("vantoris-show (") + banner_line + ")\n",
+         "",
+         0},
         {"one_argument", five_confs(), {"{data}"}, "", usage, 2},
         {"five_arguments", five_confs(), {"{data}", "{ext}", "1", "2", "3"}, "", usage, 2},
         {"number_with_trailing_letters",

@@ -1,6 +1,6 @@
-// How the conf viewer shows bytes: printable ASCII as itself, any other
-// byte as \xNN, and a backslash escaped only where it would start an
-// escape.
+// How the listing, which the viewer and the dry run print, shows bytes:
+// printable ASCII as itself, any other byte as \xNN, and a backslash
+// escaped only where it would start an escape; and its summary line.
 #include <gtest/gtest.h>
 #include <string>
 

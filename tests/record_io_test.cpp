@@ -59,7 +59,7 @@ TEST(record_position, extension_file)
 }
 
 // A scratch folder with one file in it, open for the test's length.
-class record_file : public testing::Test {
+class record_io : public testing::Test {
 protected:
     void open_with(const bytes &content)
     {
@@ -79,7 +79,7 @@ protected:
     int handle = -1;
 };
 
-TEST_F(record_file, record_length_word_is_little_endian)
+TEST_F(record_io, record_length_word_is_little_endian)
 {
     open_with(bytes("\x58\x02rest", 6));
     std::uint16_t length = 0;
@@ -89,7 +89,7 @@ TEST_F(record_file, record_length_word_is_little_endian)
     EXPECT_EQ(length, 600);
 }
 
-TEST_F(record_file, short_file_has_no_record_length)
+TEST_F(record_io, short_file_has_no_record_length)
 {
     for (const bytes &content : {bytes(), bytes("\x24")}) {
         open_with(content);
@@ -102,7 +102,7 @@ TEST_F(record_file, short_file_has_no_record_length)
     }
 }
 
-TEST_F(record_file, conf_record_reads_inside_the_file_only)
+TEST_F(record_io, conf_record_reads_inside_the_file_only)
 {
     bytes image = conf_data_image(548, 10);
     open_with(image);
@@ -114,7 +114,7 @@ TEST_F(record_file, conf_record_reads_inside_the_file_only)
     EXPECT_EQ(read_record(handle, conf_data_layout(548), -1, record), io_status::seek_failed);
 }
 
-TEST_F(record_file, extension_record_needs_all_256_bytes)
+TEST_F(record_io, extension_record_needs_all_256_bytes)
 {
     open_with(ext_image(4).substr(0, 1000));
     unsigned char record[ext_record_size];
@@ -123,7 +123,7 @@ TEST_F(record_file, extension_record_needs_all_256_bytes)
     EXPECT_EQ(read_record(handle, ext_layout, 16777216, record), io_status::seek_failed);
 }
 
-TEST_F(record_file, conf_records_grow_the_file_and_leave_gaps_unwritten)
+TEST_F(record_io, conf_records_grow_the_file_and_leave_gaps_unwritten)
 {
     bytes image = conf_data_image(548, 10);
     open_with(image);
@@ -143,7 +143,7 @@ TEST_F(record_file, conf_records_grow_the_file_and_leave_gaps_unwritten)
     EXPECT_EQ(after.substr(10962), written);
 }
 
-TEST_F(record_file, longer_records_keep_their_tail_bytes)
+TEST_F(record_io, longer_records_keep_their_tail_bytes)
 {
     // L = 600: only bytes 0 to 547 of a record are written.
     bytes image = conf_data_image(600, 10);
@@ -168,7 +168,7 @@ TEST_F(record_file, longer_records_keep_their_tail_bytes)
               image.substr(conf4 + 600, 6002 - conf4 - 600));
 }
 
-TEST_F(record_file, extension_records_grow_the_file)
+TEST_F(record_io, extension_records_grow_the_file)
 {
     bytes image = ext_image(4);
     open_with(image);
@@ -186,7 +186,7 @@ TEST_F(record_file, extension_records_grow_the_file)
     EXPECT_EQ(after.substr(2560), bytes(256, '\x5A'));
 }
 
-TEST_F(record_file, no_write_outside_the_32_bit_positions)
+TEST_F(record_io, no_write_outside_the_32_bit_positions)
 {
     open_with(conf_data_image(548, 1));
     unsigned char record[conf_record_size] = {};
