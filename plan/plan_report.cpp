@@ -198,7 +198,9 @@ int print_plan_warnings(const run_state *run, const plan_state *plan)
 
     print_finding(out, note, "blank lines", plan->watch.blank_lines, true, nullptr,
                   "they take no number");
-    if (plan->bytes.any && !plan->bytes.ends_in_lf) {
+    // Only a list read to its end shows its last line: a stopped run's
+    // reading ends inside it.
+    if (plan->outcome == plan_outcome::done && plan->bytes.any && !plan->bytes.ends_in_lf) {
         const char *pieces[] = {note, "the last line has no line end; it is read all the same"};
         print_pieces_line(out, pieces, std::size(pieces));
     }
