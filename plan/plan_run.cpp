@@ -172,8 +172,9 @@ run_status print_stop(run_state *run, const plan_state *plan, const place &at, c
         std::memcpy(text + 5 + number.length, ": ", 2);
         length = 7 + number.length;
     }
-    std::strcpy(text + length, cut);
-    print_plan_under(run->out, "cut:", {text, std::strlen(text)});
+    std::size_t cut_length = std::strlen(cut);
+    std::memcpy(text + length, cut, cut_length);
+    print_plan_under(run->out, "cut:", {text, length + cut_length});
     return fail(run->out, cannot_write, plan->limit_file == 0 ? run->data_path : run->ext_path);
 }
 
