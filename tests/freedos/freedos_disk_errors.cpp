@@ -142,6 +142,36 @@ TEST(freedos_disk_error, floppy_filling_in_the_third_batch)
     expect_plan_named_the_stop(result);
 }
 
+// The 200 new confs take 314 clusters of 512 bytes (the conf data file
+// grows from 11 to 225, the extension file from 5 to 105), and the
+// case's files 20: 167 KiB free holds the run exactly, 166 KiB stops it
+// at its last conf. The dry run says so: clean where it fits.
+TEST(freedos_disk_error, floppy_at_the_edge)
+{
+    const struct {
+        const char *name;
+        disk_step fill;
+        bool stops;
+    } rows[] = {{"fits_exactly", fill_but<167>, false}, {"a_cluster_short", fill_but<166>, true}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        single_run run = two_hundred_names();
+        plan_first(&run);
+        single_result result = run_on_freedos(std::string("edge_") + row.name, run, row.fill);
+        ASSERT_EQ(result.failure, "");
+        if (row.stops) {
+            expect_stopped_after_last_number(run, result);
+            expect_plan_named_the_stop(result);
+            continue;
+        }
+        EXPECT_EQ(parse_output(result.out).numbers.size(), std::size_t{name_count});
+        EXPECT_EQ(result.status, 0) << result.out;
+        std::string plan = read_bytes(result.dir + "/back_a/PLAN.TXT");
+        EXPECT_NE(plan.find("verdict: clean"), std::string::npos) << plan;
+        EXPECT_EQ(std::atoi(read_bytes(result.dir + "/back_a/PLANST.TXT").c_str()), 0) << plan;
+    }
+}
+
 TEST(freedos_disk_error, fat16_disk_filling)
 {
     single_run run = two_hundred_names();
