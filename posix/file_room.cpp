@@ -34,8 +34,8 @@ void free_space(int handle, file_room *room)
     std::uint64_t unit = volume.f_frsize != 0 ? volume.f_frsize : volume.f_bsize;
     std::uint64_t blocks = volume.f_bavail;
     room->unit = unit;
-    room->free_space = unit != 0 && blocks > UINT64_MAX / unit ? known(UINT64_MAX)
-                                                               : known(blocks * unit);
+    room->free_space =
+        unit != 0 && blocks > UINT64_MAX / unit ? known(UINT64_MAX) : known(blocks * unit);
 }
 
 // RLIMIT_FSIZE's soft limit, the one a write meets; none when infinite.

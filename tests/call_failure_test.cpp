@@ -371,8 +371,8 @@ TEST_P(cut_batch, prints_every_conf_committed_before_the_message)
     run_result result = run_in_process(args, dir + "/output");
 
     EXPECT_EQ(result.status, run_status::failed);
-    EXPECT_EQ(result.out, through_number(clean.out, row.printed) + "Unable to write " +
-                              paths[row.file]);
+    EXPECT_EQ(result.out,
+              through_number(clean.out, row.printed) + "Unable to write " + paths[row.file]);
     // The numbers printed after the failure follow a commit of both
     // files made after it; with nothing held, no commit is made.
     int commits_after = 0;

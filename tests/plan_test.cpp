@@ -342,8 +342,7 @@ const room_case room_cases[] = {
      plan_clean_verdict, plan_status::clean, false},
     // Each file on a volume of its own: the one that runs out names its
     // file, once.
-    {"own_volumes_the_data_one_short", on_volume(1, 1095, 0), on_volume(2, 5000, 0), "3",
-     two_names,
+    {"own_volumes_the_data_one_short", on_volume(1, 1095, 0), on_volume(2, 5000, 0), "3", two_names,
      std::string(beta_row) + data_cut +
          "Unable to write {data}\n"
          "reason: its volume has 1095 bytes free\n" +
@@ -352,11 +351,12 @@ const room_case room_cases[] = {
      plan_status::stopped, false},
     {"own_volumes_the_extension_one_short", on_volume(1, 5000, 0), on_volume(2, 511, 0), "3",
      two_names,
-     std::string(beta_row) + ext_cut + "Unable to write {ext}\nreason: its volume has 511 bytes free\n",
+     std::string(beta_row) + ext_cut +
+         "Unable to write {ext}\nreason: its volume has 511 bytes free\n",
      plan_status::stopped, false},
     // The host tells two volumes: the same free figure is no shared pool.
-    {"same_free_space_on_two_volumes", on_volume(1, 1100, 0), on_volume(2, 1100, 0), "3",
-     two_names, plan_clean_verdict, plan_status::clean, false},
+    {"same_free_space_on_two_volumes", on_volume(1, 1100, 0), on_volume(2, 1100, 0), "3", two_names,
+     plan_clean_verdict, plan_status::clean, false},
     // In 512-byte units: the conf data file holds 4 (2048 bytes) and the
     // extension file 2; conf 3 takes one more unit, conf 4 two. Counted
     // in bytes, 1536 would not be enough and 1024 would stop at conf 4's
@@ -420,21 +420,24 @@ const room_case room_cases[] = {
      "reason: FAT16 holds no file over 2147483647 bytes\n"
      "  FAT16 and DOSBox refuse a file past 2 GiB; FAT32 takes 4 GiB less 1 byte\n"
      "confs made: 1 (3918764)\n",
-     plan_status::stopped, false},
+     plan_status::stopped,
+     false},
     {"volume_of_unknown_kind",
      {unknown, unknown, {true, fat16_max}, nullptr, 0, unknown},
      nothing_known,
      "3918764",
      two_names,
      "verdict: stops at conf 3918765 after making 1 conf: the files change\n",
-     plan_status::stopped, false},
+     plan_status::stopped,
+     false},
     {"fat32_takes_4_gib_less_one_byte",
      {unknown, unknown, {true, 4294967295}, "FAT32", 0, unknown},
      nothing_known,
      "3918764",
      two_names,
      "confs made: 2 (3918764 to 3918765)\n",
-     plan_status::look, false},
+     plan_status::look,
+     false},
     // Out of space on FAT32: the space's reason, and no word of FAT16.
     {"fat32_out_of_space",
      {{true, 100}, unknown, {true, 4294967295}, "FAT32", 0, {true, 3}},
@@ -444,7 +447,8 @@ const room_case room_cases[] = {
      "Unable to write {data}\n"
      "reason: its volume has 100 bytes free\n" +
          std::string(space_may_change) + "confs made: none\n",
-     plan_status::stopped, false},
+     plan_status::stopped,
+     false},
 };
 
 bool commit_that_holds(int)

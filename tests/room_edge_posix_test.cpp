@@ -111,8 +111,9 @@ protected:
             names += "NAME " + std::to_string(i) + "\r\n";
         lay_out(files, names);
         std::string volume = dir + "/volume";
-        std::string in = in_quotes(volume + "/cnames.@@@") + " " + in_quotes(volume + "/cnames.add") + " " +
-                         in_quotes(list_path) + " 5 " + row.start;
+        std::string in = in_quotes(volume + "/cnames.@@@") + " " +
+                         in_quotes(volume + "/cnames.add") + " " + in_quotes(list_path) + " 5 " +
+                         row.start;
         std::string limit =
             row.ulimit_blocks > 0 ? "ulimit -f " + std::to_string(row.ulimit_blocks) + "; " : "";
         std::string mount = mount_command(row, volume);
@@ -142,9 +143,11 @@ protected:
             return result;
         }
         result.plan_out = read_text(dir + "/plan.out");
-        result.plan_status = std::atoi(read_text(dir + "/plan.st").c_str());
+        result.plan_status =
+            static_cast<int>(std::strtol(read_text(dir + "/plan.st").c_str(), nullptr, 10));
         result.tool_out = read_text(dir + "/tool.out");
-        result.tool_status = std::atoi(read_text(dir + "/tool.st").c_str());
+        result.tool_status =
+            static_cast<int>(std::strtol(read_text(dir + "/tool.st").c_str(), nullptr, 10));
         result.after = {read_bytes(dir + "/after.@@@"), read_bytes(dir + "/after.add")};
         return result;
     }

@@ -91,11 +91,12 @@ void expect_plan_named_the_stop(const single_result &result)
               std::string::npos)
         << plan;
     std::size_t made = printed.numbers.size();
-    EXPECT_NE(plan.find("verdict: stops at conf " + stop + " after making " +
-                        std::to_string(made) + (made == 1 ? " conf:" : " confs:")),
+    EXPECT_NE(plan.find("verdict: stops at conf " + stop + " after making " + std::to_string(made) +
+                        (made == 1 ? " conf:" : " confs:")),
               std::string::npos)
         << plan;
-    EXPECT_EQ(std::atoi(read_bytes(a + "/PLANST.TXT").c_str()), 4) << plan;
+    EXPECT_EQ(static_cast<int>(std::strtol(read_bytes(a + "/PLANST.TXT").c_str(), nullptr, 10)), 4)
+        << plan;
 }
 
 TEST(freedos_disk_error, write_protected_floppy_stops_at_the_first_conf)
@@ -168,7 +169,10 @@ TEST(freedos_disk_error, floppy_at_the_edge)
         EXPECT_EQ(result.status, 0) << result.out;
         std::string plan = read_bytes(result.dir + "/back_a/PLAN.TXT");
         EXPECT_NE(plan.find("verdict: clean"), std::string::npos) << plan;
-        EXPECT_EQ(std::atoi(read_bytes(result.dir + "/back_a/PLANST.TXT").c_str()), 0) << plan;
+        EXPECT_EQ(static_cast<int>(std::strtol(
+                      read_bytes(result.dir + "/back_a/PLANST.TXT").c_str(), nullptr, 10)),
+                  0)
+            << plan;
     }
 }
 

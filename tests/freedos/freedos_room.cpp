@@ -2,8 +2,8 @@
 // space that mtools counts on the image (past 2 GiB on the FAT32 disk,
 // which only AX=7303h tells), the FAT's width and the largest file it
 // holds, the cluster its boot sector gives and the drive, of a file on
-// a FAT12 floppy, a FAT16 and a FAT32 disk; nothing of the null device. Each session's outputs go to the boot floppy A:,
-// so that no output file takes room on a drive it measures.
+// a FAT12 floppy, a FAT16 and a FAT32 disk; nothing of the null device. Each session's outputs go
+// to the boot floppy A:, so that no output file takes room on a drive it measures.
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
