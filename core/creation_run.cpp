@@ -123,11 +123,20 @@ int confs_per_batch(const run_state *run)
     return fit < 1 ? 1 : fit > batch_confs ? batch_confs : fit;
 }
 
+void print_held(run_state *run, held_confs *held)
+{
+    char number[decimal_size];
+
+    for (int i = 0; i < held->count; i++)
+        print_progress(run->out, number, format_conf_number(held->first + i, number));
+    held->count = 0;
+    held->committed = true;
+}
+
 // Commits both files, then prints the numbers of the confs held.
 run_status commit_held(run_state *run, void *context)
 {
     auto *held = static_cast<held_confs *>(context);
-    char number[decimal_size];
 
     if (held->count == 0)
         return run_status::done;
@@ -135,11 +144,18 @@ run_status commit_held(run_state *run, void *context)
         return fail(run->out, cannot_write, run->data_path);
     if (!file_commit(run->ext_file))
         return fail(run->out, cannot_write, run->ext_path);
-    for (int i = 0; i < held->count; i++)
-        print_progress(run->out, number, format_conf_number(held->first + i, number));
-    held->count = 0;
-    held->committed = true;
+    print_held(run, held);
     return run_status::done;
+}
+
+// A write that fails part way through a batch (a full disk): the confs
+// written before it stand once committed, and are printed then, before
+// the message; where that commit fails too, none is.
+run_status fail_write(run_state *run, held_confs *held, const char *path)
+{
+    if (held->count > 0 && file_commit(run->data_file) && file_commit(run->ext_file))
+        print_held(run, held);
+    return fail(run->out, cannot_write, path);
 }
 
 // Both records of one conf, the conf record first; when it cannot be
@@ -158,9 +174,9 @@ run_status write_conf(run_state *run, void *context, std::int64_t conf, const ch
         print_progress(run->out, number, digits);
     if (write_record(run->data_file, conf_data_layout(run->record_length), conf,
                      run->conf_record) != io_status::ok)
-        return fail(run->out, cannot_write, run->data_path);
+        return fail_write(run, held, run->data_path);
     if (write_record(run->ext_file, ext_layout, conf, run->ext_record) != io_status::ok)
-        return fail(run->out, cannot_write, run->ext_path);
+        return fail_write(run, held, run->ext_path);
     if (!writes_held)
         return run_status::done;
     if (held->count++ == 0)

@@ -1,6 +1,7 @@
-// How far an open file may grow on DOS: the free space of its drive and
-// the FAT there, whose width sets the largest file. DOS sets no file
-// size limit on a program. Only the dry run asks (dos/room_untold.cpp).
+// How far an open file may grow on DOS: the free space of its drive, in
+// clusters, the drive itself as the volume, and the FAT there, whose
+// width sets the largest file. DOS sets no file size limit on a
+// program. Only the dry run asks (dos/room_untold.cpp).
 #include "host/file_calls.hpp"
 
 #include <cstring>
@@ -89,6 +90,7 @@ void volume_of(const drive_counts counts, file_room *room)
     // A cluster is a few hundred kilobytes at most: its size is 32-bit.
     std::uint32_t cluster = counts[0] * counts[1];
     room->free_space = {true, std::uint64_t{cluster} * counts[2]};
+    room->unit = cluster;
     room->volume_kind = counts[3] >= 4085 ? "FAT16" : "FAT12";
     if (counts[3] >= fat32_clusters) {
         room->volume_kind = "FAT32";
@@ -107,5 +109,6 @@ void host_file_room(int handle, file_room *room)
     if (!drive_of(handle, &drive) ||
         (!extended_counts(drive, counts) && !classic_counts(drive, counts)))
         return;
+    room->volume = {true, drive};
     volume_of(counts, room);
 }

@@ -71,13 +71,16 @@ struct room_figure {
 
 // How far an open file may grow, as far as the host can tell before a
 // run: a write past any of these fails, and the run then stops with
-// "Unable to write", which the dry run warns of. A figure the host
-// cannot tell stays unknown (known false).
+// "Unable to write", which the dry run foretells. A file takes its
+// volume's room in whole units, and two files on one volume share its
+// free space. A figure the host cannot tell stays unknown (known false).
 struct file_room {
     room_figure free_space;   // bytes free on the file's volume, as this user may use them
     room_figure size_limit;   // the largest size this process may give a file (ulimit -f)
     room_figure volume_limit; // the largest file the volume's file system holds
     const char *volume_kind;  // that file system's name ("FAT16"), or nullptr when not known
+    std::uint64_t unit;       // bytes of the volume's allocation unit, 0 when not known
+    room_figure volume;       // the volume's identity: the same for two files on one volume
 };
 
 // Fills room for an open file. Never fails: what the host cannot tell

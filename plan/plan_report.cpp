@@ -3,13 +3,10 @@
 #include <cstring>
 #include <iterator>
 
-#include "conffiles/conf_data_file.hpp"
-#include "conffiles/conf_ext_file.hpp"
 #include "core/conf_number.hpp"
 #include "core/messages.hpp"
 #include "listing/screen_lines.hpp"
 #include "plan/conf_ranges.hpp"
-#include "plan/plan_room.hpp"
 
 namespace {
 
@@ -168,19 +165,12 @@ int print_gap_warnings(tool_output *out, const plan_state *plan)
 
 } // namespace
 
-std::uint64_t end_after(const record_layout &layout, std::int64_t conf)
-{
-    return record_start(layout, conf) + layout.record_size;
-}
-
 void print_plan_summary(const run_state *run, const plan_state *plan)
 {
     kind_count made = {plan->made, plan->first, plan->last};
     kind_count gaps = skipped_gaps(plan);
     char ranges[screen_width];
     char number[decimal_size];
-    std::uint64_t data_end = plan->files.data_size;
-    std::uint64_t ext_end = plan->files.ext_size;
 
     print_kind(run->out, "confs made", made, true);
     print_kind(run->out, "new confs", plan->kinds[static_cast<int>(place_kind::fresh)], true);
@@ -195,23 +185,22 @@ void print_plan_summary(const run_state *run, const plan_state *plan)
     }
     print_kind(run->out, "held in part", plan->kinds[static_cast<int>(place_kind::partial)], true);
     print_kind(run->out, "gap confs left", gaps, true);
-    if (plan->made > 0) {
-        data_end = end_after(conf_data_layout(run->record_length), plan->last);
-        ext_end = end_after(ext_layout, plan->last);
-    }
-    print_growth(run->out, "conf data file", plan->files.data_size, data_end);
-    print_growth(run->out, "extension file", plan->files.ext_size, ext_end);
+    // Each file as the run leaves it: after a stop, with the record cut.
+    print_growth(run->out, "conf data file", plan->files.data_size, plan->track.size[0]);
+    print_growth(run->out, "extension file", plan->files.ext_size, plan->track.size[1]);
 }
 
 int print_plan_warnings(const run_state *run, const plan_state *plan)
 {
     tool_output *out = run->out;
     int warnings = print_name_warnings(out, plan) + print_list_warnings(out, plan) +
-                   print_gap_warnings(out, plan) + print_room_warnings(out, run, plan);
+                   print_gap_warnings(out, plan);
 
     print_finding(out, note, "blank lines", plan->watch.blank_lines, true, nullptr,
                   "they take no number");
-    if (plan->bytes.any && !plan->bytes.ends_in_lf) {
+    // Only a list read to its end shows its last line: a stopped run's
+    // reading ends inside it.
+    if (plan->outcome == plan_outcome::done && plan->bytes.any && !plan->bytes.ends_in_lf) {
         const char *pieces[] = {note, "the last line has no line end; it is read all the same"};
         print_pieces_line(out, pieces, std::size(pieces));
     }

@@ -12,7 +12,4 @@ void print_plan_summary(const run_state *run, const plan_state *plan);
 // Prints the warnings and then the notes; gives the number of warnings.
 int print_plan_warnings(const run_state *run, const plan_state *plan);
 
-// Where conf's record ends in a file once written.
-std::uint64_t end_after(const record_layout &layout, std::int64_t conf);
-
 #endif

@@ -99,27 +99,24 @@ run_status judge(run_state *run, plan_state *plan, std::int64_t conf, place *at,
     return run_status::done;
 }
 
-// A limit of the host's that writing conf would pass: the run stops there
-// with the tool's message.
-run_status check_room(run_state *run, plan_state *plan, std::int64_t conf)
+// A limit of the host's that writing conf's records would pass, the
+// conf record first: the run stops there with the tool's message.
+bool passes_limit(run_state *run, plan_state *plan, std::int64_t conf)
 {
-    record_layout layouts[] = {conf_data_layout(run->record_length), ext_layout};
-    const std::uint64_t sizes[] = {plan->files.data_size, plan->files.ext_size};
-    const file_room *rooms[] = {&plan->data_room, &plan->ext_room};
-    const char *paths[] = {run->data_path, run->ext_path};
+    const record_layout layouts[] = {conf_data_layout(run->record_length), ext_layout};
 
     for (int i = 0; i < 2; i++) {
-        limit passed = limit_passed(*rooms[i], sizes[i], end_after(layouts[i], conf));
+        std::uint64_t position = record_start(layouts[i], conf);
+        limit passed = grow_file(plan, i, position, position + layouts[i].record_size);
         if (passed == limit::none)
             continue;
-        print_message(run->out, cannot_write, paths[i]);
         plan->limit_passed = passed;
-        plan->limit_room = rooms[i];
+        plan->limit_file = i;
         plan->outcome = plan_outcome::stopped;
         plan->stop_conf = conf;
-        return run_status::failed;
+        return true;
     }
-    return run_status::done;
+    return false;
 }
 
 void note_name(plan_state *plan, const conf_name &name, std::int64_t conf)
@@ -135,26 +132,14 @@ void note_name(plan_state *plan, const conf_name &name, std::int64_t conf)
 const column today_words[] = {text_column_of("new"), text_column_of("gap"),
                               text_column_of("overwrites"), text_column_of("partial")};
 
-// The dry run's step: the conf's lines, in place of its writes.
-run_status look_conf(run_state *run, void *context, std::int64_t conf, const char *number,
-                     std::size_t digits)
+// A conf's row and, under it, what stands at its place today.
+void print_conf(run_state *run, const place &at, column number, const unsigned char *record,
+                const unsigned char *extension)
 {
-    auto *plan = static_cast<plan_state *>(context);
-    unsigned char record[conf_record_size];
-    unsigned char extension[ext_record_size];
     char name[shown_name_max];
     char path[shown_path_max];
-    place at;
 
-    if (check_room(run, plan, conf) != run_status::done ||
-        judge(run, plan, conf, &at, record, extension) != run_status::done)
-        return run_status::failed;
-    count_kind(plan, at.kind, conf);
-    note_name(plan, run->name, conf);
-    if (plan->made++ == 0)
-        plan->first = conf;
-    plan->last = conf;
-    print_plan_row(run->out, {number, digits}, today_words[static_cast<int>(at.kind)],
+    print_plan_row(run->out, number, today_words[static_cast<int>(at.kind)],
                    {name, shown_name(run->conf_record, run->ext_record, name)},
                    {path, shown_path(run->conf_record, path)});
     if (at.kind == place_kind::existing) {
@@ -163,6 +148,55 @@ run_status look_conf(run_state *run, void *context, std::int64_t conf, const cha
     } else if (at.kind == place_kind::partial) {
         print_plan_under(run->out, "today:", {name, describe_partial(at, name)});
     }
+}
+
+const char *const cut_records[] = {"its record in the conf data file may be left cut",
+                                   "its record in the extension file may be left cut"};
+
+// The stop's conf: where the tool prints its number before its records,
+// its lines and, under them, the record the failed write may leave cut;
+// where a number waits for a commit, which the stop's conf never gets,
+// that line alone, with the number. Then the tool's message.
+run_status print_stop(run_state *run, const plan_state *plan, const place &at, column number,
+                      const unsigned char *record, const unsigned char *extension)
+{
+    const char *cut = cut_records[plan->limit_file];
+    char text[decimal_size + 64];
+    std::size_t length = 0;
+
+    if (!file_writes_held()) {
+        print_conf(run, at, number, record, extension);
+    } else {
+        std::memcpy(text, "conf ", 5);
+        std::memcpy(text + 5, number.text, number.length);
+        std::memcpy(text + 5 + number.length, ": ", 2);
+        length = 7 + number.length;
+    }
+    std::size_t cut_length = std::strlen(cut);
+    std::memcpy(text + length, cut, cut_length);
+    print_plan_under(run->out, "cut:", {text, length + cut_length});
+    return fail(run->out, cannot_write, plan->limit_file == 0 ? run->data_path : run->ext_path);
+}
+
+// The dry run's step: the conf's lines, in place of its writes.
+run_status look_conf(run_state *run, void *context, std::int64_t conf, const char *number,
+                     std::size_t digits)
+{
+    auto *plan = static_cast<plan_state *>(context);
+    unsigned char record[conf_record_size];
+    unsigned char extension[ext_record_size];
+    place at;
+
+    if (judge(run, plan, conf, &at, record, extension) != run_status::done)
+        return run_status::failed;
+    if (passes_limit(run, plan, conf))
+        return print_stop(run, plan, at, {number, digits}, record, extension);
+    count_kind(plan, at.kind, conf);
+    note_name(plan, run->name, conf);
+    if (plan->made++ == 0)
+        plan->first = conf;
+    plan->last = conf;
+    print_conf(run, at, {number, digits}, record, extension);
     return run_status::done;
 }
 
@@ -191,8 +225,8 @@ void end_look(run_state *run, plan_state *plan, run_status status)
         plan->outcome = plan_outcome::trouble;
     if (status == run_status::failed || plan->outcome == plan_outcome::trouble)
         output_text(run->out, "\n", 1); // after the message, which has no line end
-    if (plan->limit_room != nullptr)
-        print_limit_reason(run->out, *plan->limit_room, plan->limit_passed);
+    if (plan->limit_passed != limit::none)
+        print_limit_reason(run->out, plan);
     if (status == run_status::failed && plan->outcome == plan_outcome::done) {
         plan->stop_conf = run->next_conf;
         plan->outcome = stop_requested    ? plan_outcome::trouble
@@ -211,6 +245,7 @@ void look(run_state *run, plan_state *plan)
         count_conf_records(&plan->files, run->record_length);
         file_room_of(run->data_file, &plan->data_room);
         file_room_of(run->ext_file, &plan->ext_room);
+        start_room(plan);
         plan->watch = {count_list_bytes, &plan->bytes, 0};
         run->list.watch = &plan->watch;
         print_plan_header(run->out);

@@ -34,8 +34,18 @@ struct conf_range {
 // which name as many as fit a line.
 constexpr std::size_t overwritten_ranges_max = 8;
 
-// A host's limit a file would pass.
-enum class limit { none, size, volume };
+// A host's limit a file would pass: the file size limit, the volume's
+// largest file, its free space.
+enum class limit { none, size, volume, space };
+
+// The record files as the run would leave them, conf by conf: each
+// one's size, and the free bytes left on each volume; two files on one
+// volume draw on one pool.
+struct room_track {
+    std::uint64_t size[2]; // the conf data file's, then the extension file's
+    room_figure free[2];   // what each pool has left
+    int pool[2];           // each file's pool: 1 for an extension file on a volume of its own
+};
 
 // How the dry run ends, the exit status's ground.
 enum class plan_outcome { done, refused, stopped, trouble };
@@ -59,8 +69,9 @@ struct plan_state {
     bool list_not_regular; // a pipe, a FIFO or a device
     file_room data_room;
     file_room ext_room;
-    limit limit_passed;          // the limit that stops the run
-    const file_room *limit_room; // the figures of the file that passes it
+    room_track track;
+    limit limit_passed; // the limit that stops the run
+    int limit_file;     // the file that passes it: 0 the conf data file, 1 the extension file
     plan_outcome outcome;
     std::int64_t stop_conf; // where a stopped or refused run stops
 };

@@ -1,7 +1,8 @@
 // How far an open file may grow on a POSIX host: the room its volume
-// leaves an unprivileged user, the process's file size limit, and, on
-// Linux, the largest file of a file system that holds less than the
-// 4 GiB the conf files can reach.
+// (its device) leaves an unprivileged user, in blocks of the volume's
+// fragment size, the process's file size limit, and, on Linux, the
+// largest file of a file system that holds less than the 4 GiB the conf
+// files can reach.
 #define _FILE_OFFSET_BITS 64
 
 #include "host/file_calls.hpp"
@@ -22,18 +23,19 @@ room_figure known(std::uint64_t bytes)
 }
 
 // f_bavail, not f_bfree: the blocks kept for root are no room for the
-// operator. Counted in f_frsize units, which old systems leave 0.
-room_figure free_space(int handle)
+// operator. Counted in f_frsize units, which old systems leave 0, and
+// handed out in them: the volume's allocation unit.
+void free_space(int handle, file_room *room)
 {
     struct statvfs volume;
 
     if (fstatvfs(handle, &volume) != 0)
-        return {};
+        return;
     std::uint64_t unit = volume.f_frsize != 0 ? volume.f_frsize : volume.f_bsize;
     std::uint64_t blocks = volume.f_bavail;
-    if (unit != 0 && blocks > UINT64_MAX / unit)
-        return known(UINT64_MAX);
-    return known(blocks * unit);
+    room->unit = unit;
+    room->free_space =
+        unit != 0 && blocks > UINT64_MAX / unit ? known(UINT64_MAX) : known(blocks * unit);
 }
 
 // RLIMIT_FSIZE's soft limit, the one a write meets; none when infinite.
@@ -80,6 +82,7 @@ void host_file_room(int handle, file_room *room)
     room->size_limit = size_limit();
     if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode))
         return;
-    room->free_space = free_space(handle);
+    room->volume = known(static_cast<std::uint64_t>(status.st_dev));
+    free_space(handle, room);
     volume_limit(handle, room);
 }

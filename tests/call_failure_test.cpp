@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "host/file_calls.hpp"
 #include "support/case_name.hpp"
 #include "support/conf_fixture.hpp"
 #include "support/failing_calls.hpp"
@@ -305,5 +306,85 @@ TEST_P(held_writes, numbers_follow_the_commit_of_their_batch)
 }
 
 INSTANTIATE_TEST_SUITE_P(seam, held_writes, testing::ValuesIn(batch_rows()), case_name());
+
+// Where writes are held back and a write fails part way through a batch
+// (a full disk), the confs written before it are committed and, where
+// that commit holds, printed before the message: every conf whose two
+// records stand is printed, and no other. Where the commit fails too,
+// nothing more is printed. 200 names from conf 10 make batches of 1 and
+// 64: the third batch is confs 75 to 138, conf 80 its sixth.
+struct cut_batch_row {
+    std::string name;
+    int write;         // the write that fails, counted from the run's first
+    bool commit_holds; // the commits after the failure
+    int printed;       // the numbers printed, from the first
+    int file;          // the file the message names
+};
+
+std::ostream &operator<<(std::ostream &out, const cut_batch_row &row)
+{
+    return out << row.name;
+}
+
+const cut_batch_row cut_batch_rows[] = {
+    {"data_record_inside_a_batch", 2 * 70 + 1, true, 70, 0},
+    {"extension_record_inside_a_batch", 2 * 70 + 2, true, 70, 1},
+    {"inside_a_batch_whose_commit_fails", 2 * 70 + 1, false, 65, 0},
+    {"first_of_a_batch", 2 * 65 + 1, true, 65, 0},
+};
+
+// The held table's commit, failing every commit after the failed write
+// where the row says so.
+const file_calls *holding = nullptr;
+const failing_calls *seam = nullptr;
+bool commits_after_failure_hold = true;
+
+bool commit_after_failure(int handle)
+{
+    bool failed_before = false;
+    for (const file_call &call : seam->log())
+        failed_before = failed_before || call.failed;
+    return holding->commit(handle) && (commits_after_failure_hold || !failed_before);
+}
+
+class cut_batch : public conf_fixture, public testing::WithParamInterface<cut_batch_row> {};
+
+TEST_P(cut_batch, prints_every_conf_committed_before_the_message)
+{
+    const cut_batch_row &row = GetParam();
+    const std::vector<std::string> args = {data_path, ext_path, list_path, "5", "10"};
+    const std::string paths[] = {data_path, ext_path};
+    lay_out(ten_confs(), names_list(200));
+    run_result clean;
+    {
+        failing_calls calls({data_path, ext_path, list_path}, call_kind::open, 0, true);
+        clean = run_in_process(args, dir + "/clean");
+    }
+    lay_out(ten_confs(), names_list(200));
+    failing_calls calls({data_path, ext_path, list_path}, call_kind::write, row.write, true);
+    file_calls table = *file_calls_in_use;
+    holding = file_calls_in_use;
+    seam = &calls;
+    commits_after_failure_hold = row.commit_holds;
+    table.commit = commit_after_failure;
+    file_calls_in_use = &table;
+    run_result result = run_in_process(args, dir + "/output");
+
+    EXPECT_EQ(result.status, run_status::failed);
+    EXPECT_EQ(result.out,
+              through_number(clean.out, row.printed) + "Unable to write " + paths[row.file]);
+    // The numbers printed after the failure follow a commit of both
+    // files made after it; with nothing held, no commit is made.
+    int commits_after = 0;
+    bool failed = false;
+    for (const file_call &call : calls.log()) {
+        failed = failed || call.failed;
+        if (failed && call.kind == call_kind::commit)
+            commits_after++;
+    }
+    EXPECT_EQ(commits_after, row.printed > 65 ? 2 : row.commit_holds ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(seam, cut_batch, testing::ValuesIn(cut_batch_rows), case_name());
 
 } // namespace

@@ -188,6 +188,12 @@ TEST_F(mounted_file_room, tmpfs_of_known_size)
     EXPECT_EQ(holding.free_space.bytes, 7 * mib);
     EXPECT_FALSE(holding.volume_limit.known);
     EXPECT_EQ(holding.volume_kind, nullptr);
+    // Handed out in pages, on a volume of its own.
+    EXPECT_EQ(holding.unit, static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
+    write_bytes(dir + "/beside", "");
+    file_room beside = room_of(dir + "/beside");
+    ASSERT_TRUE(holding.volume.known && beside.volume.known);
+    EXPECT_NE(holding.volume.bytes, beside.volume.bytes);
 }
 
 // A FAT image, whose free space mtools counts from the FAT itself: the

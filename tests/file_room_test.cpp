@@ -17,7 +17,7 @@ constexpr std::uint64_t mib = std::uint64_t{1} << 20;
 
 file_room room_of(const std::string &path)
 {
-    file_room room = {{true, 1}, {true, 1}, {true, 1}, "unset"};
+    file_room room = {{true, 1}, {true, 1}, {true, 1}, "unset", 1, {true, 1}};
     int handle = -1;
 
     EXPECT_TRUE(file_open_read_only(path.c_str(), &handle)) << path;
@@ -74,8 +74,13 @@ TEST(file_room, free_space_is_the_volumes_and_shrinks_as_a_file_grows)
     ASSERT_TRUE(after.free_space.known);
     EXPECT_TRUE(within) << "drops of" << drops << " bytes for " << 32 * mib;
     // The same file system both times, and one whose largest file, if
-    // told, holds the file as it now is.
+    // told, holds the file as it now is; its allocation unit a power of
+    // two, which every host's block and cluster is.
     EXPECT_EQ(before.volume_kind == nullptr, after.volume_kind == nullptr);
+    EXPECT_TRUE(after.volume.known);
+    EXPECT_EQ(after.volume.bytes, before.volume.bytes);
+    EXPECT_GE(after.unit, 512u);
+    EXPECT_EQ(after.unit & (after.unit - 1), 0u) << after.unit;
     if (after.volume_limit.known) {
         EXPECT_GE(after.volume_limit.bytes, 32 * mib);
     }
@@ -90,6 +95,8 @@ TEST(file_room, a_device_tells_no_volume)
     EXPECT_FALSE(room.free_space.known);
     EXPECT_FALSE(room.volume_limit.known);
     EXPECT_EQ(room.volume_kind, nullptr);
+    EXPECT_EQ(room.unit, 0u);
+    EXPECT_FALSE(room.volume.known);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // What Windows tells of a file's room through its handle, against what
 // the test sees through the file's folder and its volume's root: the
-// same free space (within what other tests write meanwhile), and the
-// file system the root names, among those whose names the tool knows
-// (wine names its folders NTFS).
+// same free space (within what other tests write meanwhile), cluster and
+// serial number, and the file system the root names, among those whose
+// names the tool knows (wine names its folders NTFS).
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
@@ -31,8 +31,14 @@ TEST(windows_file_room, figures_are_those_of_the_files_folder_and_volume)
     char root[MAX_PATH];
     ASSERT_NE(GetVolumePathNameA(dir.c_str(), root, MAX_PATH), 0);
     char name[MAX_PATH + 1];
+    DWORD serial = 0;
     ASSERT_NE(
-        GetVolumeInformationA(root, nullptr, 0, nullptr, nullptr, nullptr, name, MAX_PATH + 1), 0);
+        GetVolumeInformationA(root, nullptr, 0, &serial, nullptr, nullptr, name, MAX_PATH + 1), 0);
+    DWORD sectors = 0;
+    DWORD sector_bytes = 0;
+    DWORD free_clusters = 0;
+    DWORD clusters = 0;
+    ASSERT_NE(GetDiskFreeSpaceA(root, &sectors, &sector_bytes, &free_clusters, &clusters), 0);
     remove_tree(dir);
 
     ASSERT_TRUE(room.free_space.known);
@@ -48,6 +54,10 @@ TEST(windows_file_room, figures_are_those_of_the_files_folder_and_volume)
         EXPECT_EQ(room.volume_limit.bytes, 0xFFFFFFFFu);
     }
     EXPECT_FALSE(room.size_limit.known);
+    // The cluster's bytes, and the volume's serial number as its identity.
+    EXPECT_EQ(room.unit, std::uint64_t{sectors} * sector_bytes);
+    EXPECT_TRUE(room.volume.known);
+    EXPECT_EQ(room.volume.bytes, serial);
 }
 
 } // namespace

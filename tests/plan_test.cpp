@@ -248,8 +248,10 @@ struct room_case {
     file_room data;
     file_room ext;
     std::string start;
+    std::string list;
     std::string lines; // what the output holds, lines together
     plan_status status;
+    bool writes_held; // as on DOS: a number is printed once its records are committed
 };
 
 std::ostream &operator<<(std::ostream &out, const room_case &c)
@@ -258,79 +260,212 @@ std::ostream &operator<<(std::ostream &out, const room_case &c)
 }
 
 constexpr room_figure unknown = {false, 0};
-constexpr file_room nothing_known = {unknown, unknown, unknown, nullptr};
+constexpr file_room nothing_known = {unknown, unknown, unknown, nullptr, 0, unknown};
 constexpr std::uint64_t fat16_max = 2147483647;
 
+// Free space on a volume the host does not identify: two files showing
+// the same figure are taken to share it.
 constexpr file_room free_space(std::uint64_t bytes)
 {
-    return {{true, bytes}, unknown, unknown, nullptr};
+    return {{true, bytes}, unknown, unknown, nullptr, 0, unknown};
+}
+
+// Free space on the volume the host calls id, handed out in units.
+constexpr file_room on_volume(std::uint64_t id, std::uint64_t bytes, std::uint64_t unit)
+{
+    return {{true, bytes}, unknown, unknown, nullptr, unit, {true, id}};
+}
+
+constexpr file_room size_limit(std::uint64_t bytes)
+{
+    return {unknown, {true, bytes}, unknown, nullptr, 0, unknown};
+}
+
+const char two_names[] = "ALPHA\nBETA\n";
+const char beta_row[] =
+    "      4  new        BETA                                      C:\\CONFS\\4\n";
+const char ext_cut[] = "         cut:       its record in the extension file may be left cut\n";
+const char data_cut[] = "         cut:       its record in the conf data file may be left cut\n";
+const char space_may_change[] =
+    "  free space may change before the run: make room, or look again then\n";
+
+// The summary of ALPHA made as conf 3 and BETA's records at 4 cut where
+// the run stops, the extension file grown to ext_end.
+std::string one_made_then(const std::string &data_end, const std::string &ext_end)
+{
+    return "confs made: 1 (3)\n"
+           "new confs: 1 (3)\n"
+           "gap confs filled: none\n"
+           "overwritten: none\n"
+           "held in part: none\n"
+           "gap confs left: none\n"
+           "conf data file grows from 1646 to " +
+           data_end + " bytes\nextension file grows from 768 to " + ext_end + " bytes\n";
 }
 
 // ALPHA and BETA as confs 3 and 4 of plan_three_confs grow the conf
-// data file by 1096 bytes and the extension file by 512: 1608 in all.
+// data file from 1646 bytes by 548 a conf and the extension file from
+// 768 by 256, the conf record first: 1608 bytes in all. Conf 3's data
+// record ends at byte 2194, conf 4's at 2742.
 const room_case room_cases[] = {
-    {"nothing_known_is_clean", nothing_known, nothing_known, "3", plan_clean_verdict,
-     plan_status::clean},
-    // Equal figures: one volume, whose space both files share.
-    {"one_volume_too_small", free_space(1607), free_space(1607), "3",
-     "warning: the files grow by 1608 bytes, but 1607 bytes are free\n"
-     "  the run would stop with \"Unable to write\": make room first\n",
-     plan_status::look},
-    {"one_volume_just_large_enough", free_space(1608), free_space(1608), "3", plan_clean_verdict,
-     plan_status::clean},
-    {"two_volumes_one_too_small", free_space(5000), free_space(511), "3",
-     "warning: the files grow by 512 bytes, but 511 bytes are free\n", plan_status::look},
-    // Conf 3's record ends at byte 2194, conf 4's at 2742.
-    {"size_limit_stops_the_second_conf",
-     {unknown, {true, 2194}, unknown, nullptr},
-     nothing_known,
-     "3",
-     "      3  new        ALPHA                                     C:\\CONFS\\3\n"
-     "Unable to write {data}\n"
-     "reason: this process may make no file over 2194 bytes (ulimit -f)\n"
-     "confs made: 1 (3)\n",
-     plan_status::stopped},
-    {"size_limit_of_the_extension_file",
-     nothing_known,
-     {unknown, {true, 1023}, unknown, nullptr},
-     "3",
-     "   conf  today      name                                      path\n"
+    {"nothing_known_is_clean", nothing_known, nothing_known, "3", two_names, plan_clean_verdict,
+     plan_status::clean, false},
+    // Equal figures: one volume, whose space both files share. Where the
+    // records fit, not a word of room.
+    {"one_volume_just_large_enough", free_space(1608), free_space(1608), "3", two_names,
+     "      3  new        ALPHA                                     C:\\CONFS\\3\n" +
+         std::string(beta_row) +
+         "confs made: 2 (3 to 4)\n"
+         "new confs: 2 (3 to 4)\n"
+         "gap confs filled: none\n"
+         "overwritten: none\n"
+         "held in part: none\n"
+         "gap confs left: none\n"
+         "conf data file grows from 1646 to 2742 bytes\n"
+         "extension file grows from 768 to 1280 bytes\n" +
+         plan_clean_verdict,
+     plan_status::clean, false},
+    {"one_volume_a_byte_short", free_space(1607), free_space(1607), "3", two_names,
+     std::string(beta_row) + ext_cut +
+         "Unable to write {ext}\n"
+         "reason: the files' volume has 1607 bytes free\n" +
+         space_may_change + one_made_then("2742", "1279") +
+         "verdict: stops at conf 4 after making 1 conf: the files change\n",
+     plan_status::stopped, false},
+    // 803 bytes: conf 3's data record fits, its extension record not.
+    {"one_conf_803_bytes_free", free_space(803), free_space(803), "3", "ALPHA\n",
+     "         cut:       its record in the extension file may be left cut\n"
      "Unable to write {ext}\n"
-     "reason: this process may make no file over 1023 bytes (ulimit -f)\n"
-     "confs made: none\n",
-     plan_status::stopped},
+     "reason: the files' volume has 803 bytes free\n",
+     plan_status::stopped, false},
+    {"one_conf_804_bytes_free", free_space(804), free_space(804), "3", "ALPHA\n",
+     plan_clean_verdict, plan_status::clean, false},
+    // Each file on a volume of its own: the one that runs out names its
+    // file, once.
+    {"own_volumes_the_data_one_short", on_volume(1, 1095, 0), on_volume(2, 5000, 0), "3", two_names,
+     std::string(beta_row) + data_cut +
+         "Unable to write {data}\n"
+         "reason: its volume has 1095 bytes free\n" +
+         space_may_change + one_made_then("2741", "1024") +
+         "verdict: stops at conf 4 after making 1 conf: the files change\n",
+     plan_status::stopped, false},
+    {"own_volumes_the_extension_one_short", on_volume(1, 5000, 0), on_volume(2, 511, 0), "3",
+     two_names,
+     std::string(beta_row) + ext_cut +
+         "Unable to write {ext}\nreason: its volume has 511 bytes free\n",
+     plan_status::stopped, false},
+    // The host tells two volumes: the same free figure is no shared pool.
+    {"same_free_space_on_two_volumes", on_volume(1, 1100, 0), on_volume(2, 1100, 0), "3", two_names,
+     plan_clean_verdict, plan_status::clean, false},
+    // In 512-byte units: the conf data file holds 4 (2048 bytes) and the
+    // extension file 2; conf 3 takes one more unit, conf 4 two. Counted
+    // in bytes, 1536 would not be enough and 1024 would stop at conf 4's
+    // data record.
+    {"units_of_512_fit_where_bytes_would_not", on_volume(7, 1536, 512), on_volume(7, 1536, 512),
+     "3", two_names, plan_clean_verdict, plan_status::clean, false},
+    {"units_of_512_one_short", on_volume(7, 1024, 512), on_volume(7, 1024, 512), "3", two_names,
+     std::string(beta_row) + ext_cut +
+         "Unable to write {ext}\n"
+         "reason: the files' volume has 1024 bytes free, in units of 512 bytes\n" +
+         space_may_change + one_made_then("2742", "1024"),
+     plan_status::stopped, false},
+    // 4096-byte units: both files' last units have room for both confs.
+    {"units_already_held_take_no_free_space", on_volume(7, 0, 4096), on_volume(7, 0, 4096), "3",
+     two_names, plan_clean_verdict, plan_status::clean, false},
+    // Nothing to grow, nothing free: no stop and no warning.
+    {"only_overwrites_with_nothing_free", free_space(0), free_space(0), "0", "A\nB\n",
+     "verdict: overwrites confs 0 to 1\n", plan_status::look, false},
+    {"empty_list_with_nothing_free", free_space(0), free_space(0), "3", "",
+     "verdict: look first: nothing overwritten, but 1 warning\n", plan_status::look, false},
+    // Where a number waits for its batch's commit, the stop's conf is
+    // never printed: no row, its number on the line of the cut record.
+    {"writes_held_stop_conf_unprinted", free_space(1607), free_space(1607), "3", two_names,
+     "      3  new        ALPHA                                     C:\\CONFS\\3\n"
+     "         cut:       conf 4: its record in the extension file may be left cut\n"
+     "Unable to write {ext}\n",
+     plan_status::stopped, true},
+    {"size_limit_stops_the_second_conf", size_limit(2194), nothing_known, "3", two_names,
+     std::string(beta_row) + data_cut +
+         "Unable to write {data}\n"
+         "reason: this process may make no file over 2194 bytes (ulimit -f)\n" +
+         one_made_then("2194", "1024"),
+     plan_status::stopped, false},
+    {"size_limit_of_the_extension_file", nothing_known, size_limit(1023), "3", two_names,
+     "   conf  today      name                                      path\n"
+     "      3  new        ALPHA                                     C:\\CONFS\\3\n" +
+         std::string(ext_cut) +
+         "Unable to write {ext}\n"
+         "reason: this process may make no file over 1023 bytes (ulimit -f)\n"
+         "confs made: none\n",
+     plan_status::stopped, false},
+    // A file already longer than the limit: conf 1's record, at 550 to
+    // 1098, passes 1000 bytes inside it, and Linux refuses that write.
+    {"size_limit_inside_a_longer_file", size_limit(1000), nothing_known, "1", two_names,
+     "      1  overwrites ALPHA                                     C:\\CONFS\\1\n"
+     "         today:     Support\n" +
+         std::string(data_cut) +
+         "Unable to write {data}\n"
+         "reason: this process may make no file over 1000 bytes (ulimit -f)\n"
+         "confs made: none\n",
+     plan_status::stopped, false},
     // Conf 3,918,764's record ends at byte 2,147,483,222, the next one's
     // past 2 GiB less one byte.
     {"fat16_stops_past_2_gib",
-     {unknown, unknown, {true, fat16_max}, "FAT16"},
+     {unknown, unknown, {true, fat16_max}, "FAT16", 0, unknown},
      nothing_known,
      "3918764",
+     two_names,
+     "         cut:       its record in the conf data file may be left cut\n"
      "Unable to write {data}\n"
      "reason: FAT16 holds no file over 2147483647 bytes\n"
-     "  FAT16 and DOSBox refuse a file past 2 GiB; FAT32 takes 4 GiB less 1 byte\n",
-     plan_status::stopped},
+     "  FAT16 and DOSBox refuse a file past 2 GiB; FAT32 takes 4 GiB less 1 byte\n"
+     "confs made: 1 (3918764)\n",
+     plan_status::stopped,
+     false},
     {"volume_of_unknown_kind",
-     {unknown, unknown, {true, fat16_max}, nullptr},
+     {unknown, unknown, {true, fat16_max}, nullptr, 0, unknown},
      nothing_known,
      "3918764",
+     two_names,
      "verdict: stops at conf 3918765 after making 1 conf: the files change\n",
-     plan_status::stopped},
+     plan_status::stopped,
+     false},
     {"fat32_takes_4_gib_less_one_byte",
-     {unknown, unknown, {true, 4294967295}, "FAT32"},
+     {unknown, unknown, {true, 4294967295}, "FAT32", 0, unknown},
      nothing_known,
      "3918764",
+     two_names,
      "confs made: 2 (3918764 to 3918765)\n",
-     plan_status::look},
+     plan_status::look,
+     false},
+    // Out of space on FAT32: the space's reason, and no word of FAT16.
+    {"fat32_out_of_space",
+     {{true, 100}, unknown, {true, 4294967295}, "FAT32", 0, {true, 3}},
+     nothing_known,
+     "3",
+     two_names,
+     "Unable to write {data}\n"
+     "reason: its volume has 100 bytes free\n" +
+         std::string(space_may_change) + "confs made: none\n",
+     plan_status::stopped,
+     false},
 };
+
+bool commit_that_holds(int)
+{
+    return true;
+}
 
 class plan_room : public dry_run, public testing::WithParamInterface<room_case> {};
 
-TEST_P(plan_room, warns_of_or_stops_at_the_hosts_limits)
+TEST_P(plan_room, stops_where_the_hosts_limits_stop_the_run)
 {
     const room_case &c = GetParam();
-    lay_out(plan_three_confs(), "ALPHA\nBETA\n");
+    lay_out(plan_three_confs(), c.list);
     file_calls watched = host_file_calls;
     watched.room = table_room;
+    if (c.writes_held)
+        watched.commit = commit_that_holds;
     rooms[0] = c.data;
     rooms[1] = c.ext;
     rooms_asked = 0;
@@ -346,24 +481,6 @@ TEST_P(plan_room, warns_of_or_stops_at_the_hosts_limits)
 }
 
 INSTANTIATE_TEST_SUITE_P(plan, plan_room, testing::ValuesIn(room_cases), case_name());
-
-// The numbers a listing names, in order, and the line after its rows.
-std::vector<std::int64_t> listed_confs(const std::string &out, std::string *after)
-{
-    std::vector<std::int64_t> confs;
-    std::size_t at = out.compare(0, plan_header.size(), plan_header) == 0 ? plan_header.size() : 0;
-    for (std::size_t end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
-        if (out.compare(at, 9, "         ") == 0)
-            continue; // a line under a row
-        std::size_t first = out.find_first_not_of(' ', at);
-        std::size_t digits = out.find_first_not_of("-0123456789", first);
-        if (digits == first || digits > end || out.compare(digits, 2, "  ") != 0)
-            break;
-        confs.push_back(std::stoll(out.substr(first, digits - first)));
-    }
-    *after = out.substr(at, out.find('\n', at) - at);
-    return confs;
-}
 
 // The word of the today column for each conf row of a listing.
 std::vector<std::string> listed_kinds(const std::string &out)

@@ -1,7 +1,7 @@
 // How far an open file may grow on Windows: the room its volume leaves
-// this user (quotas included) and that volume's file system, with the
-// largest file of the FAT ones. Windows sets no file size limit on a
-// process.
+// this user (quotas included), in clusters, and that volume's serial
+// number and file system, with the largest file of the FAT ones.
+// Windows sets no file size limit on a process.
 #include "host/file_calls.hpp"
 
 #include <cstdint>
@@ -16,23 +16,30 @@ constexpr DWORD longest_path = 32768;
 
 // GetDiskFreeSpaceExW takes a folder, not a handle: the file's own, so
 // that a volume mounted on a folder and the quota charged there count.
-room_figure free_space(HANDLE file)
+// GetDiskFreeSpaceW tells that folder's volume's cluster.
+void free_space(HANDLE file, file_room *room)
 {
     static wchar_t folder[longest_path];
     DWORD length = GetFinalPathNameByHandleW(file, folder, longest_path,
                                              FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
 
     if (length == 0 || length >= longest_path)
-        return {};
+        return;
     while (length > 0 && folder[length - 1] != L'\\')
         length--;
     if (length == 0)
-        return {};
+        return;
     folder[length] = L'\0';
     ULARGE_INTEGER available;
     if (GetDiskFreeSpaceExW(folder, &available, nullptr, nullptr) == 0)
-        return {};
-    return {true, available.QuadPart};
+        return;
+    room->free_space = {true, available.QuadPart};
+    DWORD sectors = 0;
+    DWORD sector_bytes = 0;
+    DWORD free_clusters = 0;
+    DWORD clusters = 0;
+    if (GetDiskFreeSpaceW(folder, &sectors, &sector_bytes, &free_clusters, &clusters) != 0)
+        room->unit = std::uint64_t{sectors} * sector_bytes;
 }
 
 // The file systems Windows writes on, as it names them. "FAT" is FAT12
@@ -51,10 +58,12 @@ constexpr file_system file_systems[] = {
 void volume_limit(HANDLE file, file_room *room)
 {
     wchar_t name[MAX_PATH + 1];
+    DWORD serial = 0;
 
-    if (GetVolumeInformationByHandleW(file, nullptr, 0, nullptr, nullptr, nullptr, name,
+    if (GetVolumeInformationByHandleW(file, nullptr, 0, &serial, nullptr, nullptr, name,
                                       MAX_PATH + 1) == 0)
         return;
+    room->volume = {true, serial};
     for (const file_system &known : file_systems) {
         if (std::wcscmp(name, known.name) != 0)
             continue;
@@ -77,6 +86,6 @@ void host_file_room(int handle, file_room *room)
 
     if (file == INVALID_HANDLE_VALUE || GetFileType(file) != FILE_TYPE_DISK)
         return;
-    room->free_space = free_space(file);
+    free_space(file, room);
     volume_limit(file, room);
 }

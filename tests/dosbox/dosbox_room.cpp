@@ -24,10 +24,12 @@ TEST(dosbox_room, mounted_folder_floppy_image_and_null_device)
     write_bytes(dos + "/FILE", "");
     std::string failure;
     std::uint64_t floppy_free = 0;
+    std::uint64_t floppy_cluster = 0;
     launch_as_ordinary_user(false);
     fat_disk floppy = make_floppy(dos + "/FLOPPY.IMG", &failure);
     ASSERT_TRUE(!floppy.image.empty() && put_tree(floppy, dos + "/files", &failure) &&
-                free_bytes(floppy, &floppy_free, &failure))
+                free_bytes(floppy, &floppy_free, &failure) &&
+                cluster_bytes(floppy, &floppy_cluster, &failure))
         << failure;
     fs::remove_all(dos + "/files");
     fs::copy_file(paths.room, dos + "/ROOM.COM");
@@ -42,12 +44,16 @@ TEST(dosbox_room, mounted_folder_floppy_image_and_null_device)
     for (const char *out : {"FOLDER.TXT", "FLOPPY.TXT", "DEVICE.TXT"})
         ASSERT_TRUE(file_exists(dos + "/" + out)) << out << ": ROOM.COM did not run";
     EXPECT_EQ(read_bytes(dos + "/FOLDER.TXT"),
-              "free unknown\r\nsize unknown\r\nlimit 2147483647\r\nkind DOSBox\r\n");
+              "free unknown\r\nsize unknown\r\nlimit 2147483647\r\nkind DOSBox\r\n"
+              "unit unknown\r\nvolume 2\r\n");
     EXPECT_EQ(read_bytes(dos + "/FLOPPY.TXT"), "free " + std::to_string(floppy_free) +
                                                    "\r\nsize unknown\r\nlimit 2147483647\r\n"
-                                                   "kind FAT12\r\n");
+                                                   "kind FAT12\r\nunit " +
+                                                   std::to_string(floppy_cluster) +
+                                                   "\r\nvolume 0\r\n");
     EXPECT_EQ(read_bytes(dos + "/DEVICE.TXT"),
-              "free unknown\r\nsize unknown\r\nlimit unknown\r\nkind unknown\r\n");
+              "free unknown\r\nsize unknown\r\nlimit unknown\r\nkind unknown\r\n"
+              "unit unknown\r\nvolume unknown\r\n");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // ROOM.COM FILE, for the DOS runs: opens FILE for looking only and
 // prints what file_room_of tells of it, one figure a line ("free
-// 1457664", "size unknown", "limit 2147483647", "kind FAT12"). Ends
-// with status 1 when FILE cannot be opened.
+// 1457664", "size unknown", "limit 2147483647", "kind FAT12", "unit
+// 512", "volume 1": the drive, 0 for A:). Ends with status 1 when FILE
+// cannot be opened.
 #include <cstdint>
 #include <cstring>
 
@@ -49,5 +50,7 @@ int main(int argc, char **argv)
     print("kind ");
     print(room.volume_kind != nullptr ? room.volume_kind : "unknown");
     print("\n");
+    print_figure("unit ", {room.unit != 0, room.unit});
+    print_figure("volume ", room.volume);
     return file_close(handle) ? 0 : 1;
 }

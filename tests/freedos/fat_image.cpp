@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 #include <vector>
 
@@ -147,4 +148,18 @@ bool free_bytes(const fat_disk &disk, std::uint64_t *free, std::string *failure)
             digits += out[i];
     *free = std::strtoull(digits.c_str(), nullptr, 10);
     return !digits.empty();
+}
+
+bool cluster_bytes(const fat_disk &disk, std::uint64_t *cluster, std::string *failure)
+{
+    std::ifstream image(disk.image, std::ios::binary);
+    unsigned char boot[14] = {};
+    image.seekg(static_cast<std::streamoff>(disk.offset));
+    if (!image.read(reinterpret_cast<char *>(boot), sizeof boot)) {
+        *failure = "cannot read the boot sector of " + disk.image;
+        return false;
+    }
+    // Bytes per sector at 11 (little-endian), sectors per cluster at 13.
+    *cluster = std::uint64_t{boot[13]} * (boot[11] | std::uint64_t{boot[12]} << 8);
+    return *cluster != 0;
 }

@@ -39,4 +39,7 @@ bool read_tail(const fat_disk &disk, const std::string &dos_path, std::size_t co
 // The disk's free bytes, as DOS counts them; false when unknown.
 bool free_bytes(const fat_disk &disk, std::uint64_t *free, std::string *failure);
 
+// The bytes of the disk's cluster, from its boot sector.
+bool cluster_bytes(const fat_disk &disk, std::uint64_t *cluster, std::string *failure);
+
 #endif

@@ -411,3 +411,21 @@ const std::vector<plan_list_case> &plan_list_cases()
     };
     return cases;
 }
+
+// The numbers a listing names, in order, and the line after its rows.
+std::vector<std::int64_t> listed_confs(const std::string &out, std::string *after)
+{
+    std::vector<std::int64_t> confs;
+    std::size_t at = out.compare(0, plan_header.size(), plan_header) == 0 ? plan_header.size() : 0;
+    for (std::size_t end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+        if (out.compare(at, 9, "         ") == 0)
+            continue; // a line under a row
+        std::size_t first = out.find_first_not_of(' ', at);
+        std::size_t digits = out.find_first_not_of("-0123456789", first);
+        if (digits == first || digits > end || out.compare(digits, 2, "  ") != 0)
+            break;
+        confs.push_back(std::stoll(out.substr(first, digits - first)));
+    }
+    *after = out.substr(at, out.find('\n', at) - at);
+    return confs;
+}

@@ -5,6 +5,7 @@
 #ifndef VANTORIS_TESTS_PLAN_CASES_HPP
 #define VANTORIS_TESTS_PLAN_CASES_HPP
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -53,5 +54,9 @@ const std::vector<plan_list_case> &plan_list_cases();
 
 // The summary of a plan_list_case run that makes count confs (0 to 2).
 std::string plan_made(int count);
+
+// The conf numbers a listing's rows name, in order, and the first line
+// after its rows.
+std::vector<std::int64_t> listed_confs(const std::string &out, std::string *after);
 
 #endif
