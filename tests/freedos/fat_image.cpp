@@ -148,3 +148,16 @@ bool free_bytes(const fat_disk &disk, std::uint64_t *free, std::string *failure)
     *free = std::strtoull(digits.c_str(), nullptr, 10);
     return !digits.empty();
 }
+
+bool disk_consistent(const fat_disk &disk, std::string *failure)
+{
+    if (disk.offset != 0) {
+        *failure = "fsck.fat checks a whole image, not a partition";
+        return false;
+    }
+    std::string dir = fs::path(disk.image).parent_path().string();
+    if (run_in("fsck.fat", {"-n", disk.image}, dir) == 0)
+        return true;
+    *failure = "fsck.fat -n: " + read_bytes(dir + "/program.out");
+    return false;
+}

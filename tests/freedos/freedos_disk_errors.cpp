@@ -4,7 +4,6 @@
 // every conf printed must stand in both files, and nothing else may
 // differ from the native tool's files but the records of the batch that
 // met the error: the run's first conf alone, else up to 64 confs.
-#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "freedos/fat_image.hpp"
@@ -55,19 +54,6 @@ TEST(freedos_disk_error, write_protected_floppy_stops_at_the_first_conf)
     single_result result = run_on_freedos("write_protected", run);
     expect_stopped_after_last_number(run, result);
     EXPECT_EQ(parse_output(result.out).numbers.size(), 0u) << "no conf stands on it";
-}
-
-// Leaves 36 KiB of the floppy free: some 16 for the case's own files,
-// and room for about 25 of the 200 new confs.
-bool fill_but_36_kib(const fat_disk &disk, const std::string &dir, std::string *failure)
-{
-    std::uint64_t free = 0;
-    if (!free_bytes(disk, &free, failure))
-        return false;
-    const std::string filler = dir + "/filler";
-    std::filesystem::create_directories(filler);
-    write_bytes(filler + "/FILLER.BIN", bytes(free - std::uint64_t{36} * 1024, 'F'));
-    return put_tree(disk, filler, failure);
 }
 
 TEST(freedos_disk_error, full_floppy_stops_at_the_conf_that_does_not_fit)

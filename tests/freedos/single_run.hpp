@@ -20,7 +20,8 @@ struct single_run {
     bool no_disk = false;   // drive B: with no floppy in it
     conf_files files;       // as cnames.@@@ and cnames.add, with the list as conflist
     bytes list;
-    std::vector<std::string> args; // VANTORIS.COM's arguments
+    std::string program = "A:\\VANTORIS.COM"; // the command run, output to A:\OUT.TXT
+    std::vector<std::string> args;              // its arguments
     bytes before;                  // batch lines before the run, on the data drive
     std::vector<std::pair<std::string, bytes>> programs; // more programs for A:
     bool ctrl_c = false; // typed break_delay_ms after the run starts
@@ -46,6 +47,10 @@ struct single_result {
 using disk_step = bool (*)(const fat_disk &disk, const std::string &dir, std::string *failure);
 single_result run_on_freedos(const std::string &name, const single_run &run,
                              disk_step before_boot = nullptr);
+
+// A disk_step that leaves 36 KiB of the floppy free: some 16 for a
+// case's own files, and room for about 25 confs of 548-byte records.
+bool fill_but_36_kib(const fat_disk &disk, const std::string &dir, std::string *failure);
 
 // The drive letter of the run's data disk.
 std::string data_drive(const single_run &run);
