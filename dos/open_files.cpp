@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "dos/dos_call.hpp"
+#include "host/file_access.hpp"
 
 namespace {
 
@@ -70,7 +71,6 @@ far_address far_pointer(far_address at, unsigned plus)
 constexpr unsigned entry_size = 0x3B;
 constexpr std::uint16_t is_remote = 0x8000;
 
-
 bool readable_table(far_address *first)
 {
     dos_registers version = {0x3000, 0, 0, 0};
@@ -100,8 +100,7 @@ bool readable_table(far_address *first)
 // count of entries, the entries. Calls visit on each entry until it
 // returns true; false when none did. The walk stops after 255 blocks,
 // as a table never has that many.
-template <typename visit_entry>
-bool each_entry(far_address first, visit_entry visit)
+template <typename visit_entry> bool each_entry(far_address first, visit_entry visit)
 {
     far_address block = first;
     for (int blocks = 0; blocks < 255 && block.offset != 0xFFFF; blocks++) {
@@ -170,7 +169,9 @@ bool same_file(far_address own, far_address other)
 
 } // namespace
 
-int dos_other_opens(int handle)
+// The other entries open on the file: another program's, or another
+// handle of this one that was not duplicated from it.
+int file_other_opens(int handle)
 {
     far_address first;
     far_address own;
@@ -204,4 +205,3 @@ void dos_share_size(int handle)
         return false;
     });
 }
-

@@ -7,15 +7,10 @@
 #ifndef VANTORIS_DOS_OPEN_FILES_HPP
 #define VANTORIS_DOS_OPEN_FILES_HPP
 
-// The other entries of the table open on the file of handle (by another
-// program, or by another handle of this one that was not duplicated
-// from it); -1 when the table cannot be read safely.
-int dos_other_opens(int handle);
-
 // Brings every other entry of the file of handle to the size that
 // handle's entry holds, where theirs is smaller, so that their reads
 // see the confs the run made and their close keeps them. Does nothing
-// where dos_other_opens would give -1.
+// where file_other_opens gives -1.
 void dos_share_size(int handle);
 
 #endif

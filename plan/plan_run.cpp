@@ -211,6 +211,8 @@ void look(run_state *run, plan_state *plan)
         count_conf_records(&plan->files, run->record_length);
         file_room_of(run->data_file, &plan->data_room);
         file_room_of(run->ext_file, &plan->ext_room);
+        plan->data_opens = file_other_opens(run->data_file);
+        plan->ext_opens = file_other_opens(run->ext_file);
         plan->watch = {count_list_bytes, &plan->bytes, 0};
         run->list.watch = &plan->watch;
         print_plan_header(run->out);

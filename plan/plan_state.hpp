@@ -59,6 +59,8 @@ struct plan_state {
     bool list_not_regular; // a pipe, a FIFO or a device
     file_room data_room;
     file_room ext_room;
+    int data_opens; // file_other_opens of each file
+    int ext_opens;
     limit limit_passed;          // the limit that stops the run
     const file_room *limit_room; // the figures of the file that passes it
     plan_outcome outcome;

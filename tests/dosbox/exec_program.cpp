@@ -86,4 +86,3 @@ int run_program(char *program, int count, char *const *args)
     dos_call(&status);
     return status.ax & 0xFF;
 }
-

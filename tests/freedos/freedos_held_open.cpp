@@ -58,9 +58,8 @@ single_run run_of(const held_row &row)
                        : row.runs == program::viewer ? "VANSHOW.COM"
                                                      : "VANPLAN.COM";
     run.program = "A:\\HOLD.COM A:\\HOST.TXT " + files + " A:\\" + name;
-    run.programs = {{"HOLD.COM", paths.hold},
-                    {"VANSHOW.COM", paths.show_com},
-                    {"VANPLAN.COM", paths.plan_com}};
+    run.programs = {
+        {"HOLD.COM", paths.hold}, {"VANSHOW.COM", paths.show_com}, {"VANPLAN.COM", paths.plan_com}};
     run.args = {dos_data_name, dos_ext_name};
     if (row.runs != program::viewer)
         run.args.insert(run.args.end(), {dos_list_name, "5", "10"});
@@ -104,8 +103,7 @@ std::string fnv_hash(const bytes &data)
 // The host saw the file at open as it was laid out, and after the run as
 // the run left it (before its own byte), and its write and close went
 // through: then its byte is put back in file, for the comparisons.
-void expect_host_saw(const bytes &report, const std::string &name, const bytes &before,
-                     bytes *file)
+void expect_host_saw(const bytes &report, const std::string &name, const bytes &before, bytes *file)
 {
     host_view view;
     ASSERT_TRUE(host_line(report, name, &view)) << report;
@@ -133,8 +131,15 @@ TEST_P(freedos_held_open, keeps_every_printed_conf_and_shows_it_to_the_host)
         expect_host_saw(report, dos_ext_name, run.files.ext, &result.files.ext);
     std::string check;
     EXPECT_TRUE(disk_consistent(fat_disk{result.dir + "/data.img", 0}, &check)) << check;
+    if (row.runs == program::dry_run)
+        for (const char *name : {dos_data_name, dos_ext_name})
+            EXPECT_NE(result.out.find(std::string("\r\nwarning: ") + name +
+                                      " held open by another program\r\n  it sees each conf as "
+                                      "the run commits it; let it not grow the file meanwhile\r\n"),
+                      std::string::npos)
+                << result.out;
     if (row.runs != program::tool) {
-        EXPECT_EQ(result.status, 0) << result.out;
+        EXPECT_EQ(result.status, row.runs == program::dry_run ? 3 : 0) << result.out;
         EXPECT_TRUE(unchanged(result.files, run.files));
         return;
     }
@@ -145,8 +150,8 @@ TEST_P(freedos_held_open, keeps_every_printed_conf_and_shows_it_to_the_host)
     if (row.disk_fills)
         EXPECT_GT(standing, 0) << result.out;
     conf_files native = native_after(run.files, run.list, standing, "5", "10");
-    EXPECT_TRUE(same_but_confs(result.files, native, 10 + standing,
-                               row.disk_fills ? batch_confs : 0));
+    EXPECT_TRUE(
+        same_but_confs(result.files, native, 10 + standing, row.disk_fills ? batch_confs : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(freedos, freedos_held_open, testing::ValuesIn(rows),

@@ -21,8 +21,8 @@ struct single_run {
     conf_files files;       // as cnames.@@@ and cnames.add, with the list as conflist
     bytes list;
     std::string program = "A:\\VANTORIS.COM"; // the command run, output to A:\OUT.TXT
-    std::vector<std::string> args;              // its arguments
-    bytes before;                  // batch lines before the run, on the data drive
+    std::vector<std::string> args;            // its arguments
+    bytes before;                             // batch lines before the run, on the data drive
     std::vector<std::pair<std::string, bytes>> programs; // more programs for A:
     bool ctrl_c = false; // typed break_delay_ms after the run starts
     int break_delay_ms = 0;
