@@ -52,7 +52,7 @@ process_result as_under_dosbox(const program_row &row, process_result native)
     const std::size_t verdict = native.out.find("\nverdict: ");
     if (row.program == dos_program::dry_run && verdict != std::string::npos &&
         native.out.find("\nextension file ") != std::string::npos)
-        for (std::size_t file : {1, 0})
+        for (std::size_t file : {std::size_t{1}, std::size_t{0}})
             native.out.insert(verdict + 1, "note: a program that holds " + row.args[file] +
                                                " open must open it again after the run\n");
     return native;

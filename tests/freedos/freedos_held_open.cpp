@@ -16,6 +16,7 @@
 #include "freedos/single_run.hpp"
 #include "freedos/standing_confs.hpp"
 #include "support/dos_cases.hpp"
+#include "support/dos_reference.hpp"
 #include "support/run_cases.hpp"
 
 namespace {
@@ -90,16 +91,6 @@ bool host_line(const bytes &report, const std::string &name, host_view *view)
     return false;
 }
 
-std::string fnv_hash(const bytes &data)
-{
-    std::uint32_t hash = 2166136261u;
-    for (char c : data)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    char text[9];
-    std::snprintf(text, sizeof text, "%08X", hash);
-    return text;
-}
-
 // The host saw the file at open as it was laid out, and after the run as
 // the run left it (before its own byte), and its write and close went
 // through: then its byte is put back in file, for the comparisons.
@@ -131,13 +122,14 @@ TEST_P(freedos_held_open, keeps_every_printed_conf_and_shows_it_to_the_host)
         expect_host_saw(report, dos_ext_name, run.files.ext, &result.files.ext);
     std::string check;
     EXPECT_TRUE(disk_consistent(fat_disk{result.dir + "/data.img", 0}, &check)) << check;
-    if (row.runs == program::dry_run)
+    if (row.runs == program::dry_run) {
         for (const char *name : {dos_data_name, dos_ext_name})
             EXPECT_NE(result.out.find(std::string("\r\nwarning: ") + name +
                                       " held open by another program\r\n  it sees each conf as "
                                       "the run commits it; let it not grow the file meanwhile\r\n"),
                       std::string::npos)
                 << result.out;
+    }
     if (row.runs != program::tool) {
         EXPECT_EQ(result.status, row.runs == program::dry_run ? 3 : 0) << result.out;
         EXPECT_TRUE(unchanged(result.files, run.files));
@@ -146,9 +138,14 @@ TEST_P(freedos_held_open, keeps_every_printed_conf_and_shows_it_to_the_host)
     printed_run printed = parse_output(result.out);
     const auto standing = static_cast<int>(printed.numbers.size());
     EXPECT_EQ(result.status, row.disk_fills ? 1 : 0) << result.out;
-    EXPECT_EQ(standing, row.disk_fills ? standing : row.names) << result.out;
-    if (row.disk_fills)
+    if (row.disk_fills) {
         EXPECT_GT(standing, 0) << result.out;
+        EXPECT_LT(standing, row.names) << result.out;
+    } else {
+        EXPECT_EQ(standing, row.names) << result.out;
+    }
+    for (int i = 0; i < standing; i++)
+        EXPECT_EQ(printed.numbers[static_cast<std::size_t>(i)], 10 + i) << result.out;
     conf_files native = native_after(run.files, run.list, standing, "5", "10");
     EXPECT_TRUE(
         same_but_confs(result.files, native, 10 + standing, row.disk_fills ? batch_confs : 0));

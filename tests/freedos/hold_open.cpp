@@ -10,6 +10,9 @@
 // of the bytes the handle read, then "status N", PROGRAM's exit status.
 // A step that fails ends its line with "failed"; HOLD.COM ends with
 // PROGRAM's status, or 255 when it could not run it.
+// PROGRAM WAIT runs nothing: with the files open HOLD.COM makes HELD.TXT
+// and waits, up to two minutes, for GO.TXT to appear, so that a program
+// outside DOS (the native tool, beside DOSBox) may run meanwhile.
 #include <cstdint>
 #include <cstring>
 
@@ -93,6 +96,39 @@ void settle(const char *name, int handle, std::uint32_t opened)
     say("\r\n");
 }
 
+// AH=2Ch: the time of day in seconds.
+long time_of_day()
+{
+    dos_registers call = {0x2C00, 0, 0, 0};
+    dos_call(&call);
+    return ((call.cx >> 8) * 60L + (call.cx & 0xFF)) * 60 + (call.dx >> 8);
+}
+
+bool make_file(const char *path)
+{
+    dos_registers create = {0x3C00, 0, 0, near_offset(path)};
+    if (!dos_call(&create))
+        return false;
+    dos_registers close = {0x3E00, create.ax, 0, 0};
+    return dos_call(&close);
+}
+
+// HELD.TXT made, then GO.TXT waited for: 0 once it is there.
+int wait_for_go()
+{
+    const long start = time_of_day();
+    if (!make_file("HELD.TXT"))
+        return own_failure;
+    while ((time_of_day() - start + 86400) % 86400 < 120) {
+        dos_registers open = {0x3D00, 0, 0, near_offset("GO.TXT")};
+        if (dos_call(&open)) {
+            dos_registers close = {0x3E00, open.ax, 0, 0};
+            return dos_call(&close) ? 0 : own_failure;
+        }
+    }
+    return own_failure;
+}
+
 bool write_report(const char *path)
 {
     dos_registers create = {0x3C00, 0, 0, near_offset(path)};
@@ -124,7 +160,10 @@ int main(int argc, char **argv)
             return own_failure;
         handles[count] = open.ax;
     }
-    int status = run_program(argv[3], argc - 4, argv + 4);
+    const char *program = argv[3];
+    bool waits = program[0] == 'W' && program[1] == 'A' && program[2] == 'I' && program[3] == 'T' &&
+                 program[4] == '\0';
+    int status = waits ? wait_for_go() : run_program(argv[3], argc - 4, argv + 4);
     for (int i = 0; i < count; i++)
         settle(names[i], handles[i], sizes[i]);
     say("status ");
