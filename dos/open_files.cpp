@@ -1,15 +1,14 @@
 // The system file table walk. It reads the table of DOS 4.0 to 8.0 and
 // of FreeDOS, whose entries are 3Bh bytes, and no other:
-//  - AH=30h tells the DOS (FreeDOS by its OEM number, FDh, in BH), and
-//    AX=3306h the true version where DOS has it, since SETVER may make
-//    AH=30h lie; 3.x tables (35h bytes) and older are left alone, and
-//    so is version 5.50, the DOS box of Windows NT, whose files are not
-//    in the table.
+//  - AH=30h tells the version, and AX=3306h the true one where DOS has
+//    it, since SETVER may make AH=30h lie; 3.x tables (35h bytes) and
+//    older are left alone, and so is version 5.50, the DOS box of
+//    Windows NT, whose files are not in the table.
 //  - Our own entry, found from the handle through the job file table
-//    of our program segment prefix, must be a local file whose position
-//    is the one DOS reports for the handle (AX=4201h): a DOS that keeps
-//    its files elsewhere (DOSBox) fails this, and so does any layout
-//    that differs from the one read here.
+//    of our program segment prefix, must be an open local file whose
+//    position is the one DOS reports for the handle (AX=4201h): DOSBox,
+//    which keeps its files elsewhere, fails these checks, as would any
+//    layout that differs from the one read here.
 //  - A remote file (device information bit 15, a network drive or a
 //    redirector) is left alone: its sizes are the server's.
 // Two entries are the same file when they have the same drive, drive
@@ -96,22 +95,21 @@ bool readable_table(far_address *first)
     return true;
 }
 
-// Each block: a far pointer to the next (offset FFFFh: the last), a
-// count of entries, the entries. Calls visit on each entry until it
-// returns true; false when none did. The walk stops after 255 blocks,
-// as a table never has that many.
-template <typename visit_entry> bool each_entry(far_address first, visit_entry visit)
+// Entry index of the table: each block a far pointer to the next
+// (offset FFFFh: the last), a count of entries, the entries. Segment 0
+// past the table's end; the walk gives up after 255 blocks, as a table
+// never has that many.
+far_address entry_at(far_address block, unsigned index)
 {
-    far_address block = first;
     for (int blocks = 0; blocks < 255 && block.offset != 0xFFFF; blocks++) {
         unsigned count = far_value(block, 4, 2);
-        for (unsigned i = 0; i < count; i++)
-            if (visit(far_address{block.segment,
-                                  static_cast<std::uint16_t>(block.offset + 6 + i * entry_size)}))
-                return true;
+        if (index < count)
+            return {block.segment,
+                    static_cast<std::uint16_t>(block.offset + 6 + index * entry_size)};
+        index -= count;
         block = far_pointer(block, 0);
     }
-    return false;
+    return {0, 0};
 }
 
 std::uint16_t data_segment()
@@ -135,14 +133,9 @@ bool own_entry(int handle, far_address *first, far_address *own)
     dos_registers position = {0x4201, static_cast<std::uint16_t>(handle), 0, 0};
     if (index == 0xFF || !dos_call(&position))
         return false;
-    bool found_own = each_entry(*first, [&](far_address entry) {
-        if (index-- != 0)
-            return false;
-        *own = entry;
-        return true;
-    });
+    *own = entry_at(*first, index);
     auto references = static_cast<std::uint16_t>(far_value(*own, 0, 2));
-    return found_own && references != 0 && references != 0xFFFF &&
+    return own->segment != 0 && references != 0 && references != 0xFFFF &&
            (far_value(*own, 5, 2) & (is_remote | is_device)) == 0 &&
            far_value(*own, 0x15, 4) == (std::uint32_t{position.dx} << 16 | position.ax);
 }
@@ -167,11 +160,12 @@ bool same_file(far_address own, far_address other)
     return true;
 }
 
-} // namespace
-
-// The other entries open on the file: another program's, or another
-// handle of this one that was not duplicated from it.
-int file_other_opens(int handle)
+// The other entries open on the file of handle: counted, and when share
+// is set brought to handle's size where theirs is smaller. An open of
+// the file when it was empty has no start cluster, which DOS keeps in
+// different places (FreeDOS as a DWORD at 2Bh): it is left as it is,
+// never given a size without one.
+int other_opens(int handle, bool share)
 {
     far_address first;
     far_address own;
@@ -179,29 +173,30 @@ int file_other_opens(int handle)
 
     if (!own_entry(handle, &first, &own))
         return -1;
-    each_entry(first, [&](far_address entry) {
-        others += same_file(own, entry);
-        return false;
-    });
+    const std::uint32_t size = far_value(own, 0x11, 4);
+    far_address entry;
+    for (unsigned i = 0; (entry = entry_at(first, i)).segment != 0; i++) {
+        if (!same_file(own, entry))
+            continue;
+        others++;
+        std::uint32_t theirs = far_value(entry, 0x11, 4);
+        if (share && theirs != 0 && theirs < size)
+            for (unsigned byte = 0; byte < 4; byte++)
+                put_far_byte(entry, 0x11 + byte, static_cast<std::uint8_t>(size >> (8 * byte)));
+    }
     return others;
+}
+
+} // namespace
+
+// Another program's opens, or another handle of this one that was not
+// duplicated from it.
+int file_other_opens(int handle)
+{
+    return other_opens(handle, false);
 }
 
 void dos_share_size(int handle)
 {
-    far_address first;
-    far_address own;
-
-    if (!own_entry(handle, &first, &own))
-        return;
-    const std::uint32_t size = far_value(own, 0x11, 4);
-    each_entry(first, [&](far_address entry) {
-        // An open of the file when it was empty has no start cluster,
-        // which DOS keeps in different places (FreeDOS at 2Bh, as a
-        // DWORD): it is left as it is, never given a size without one.
-        std::uint32_t theirs = far_value(entry, 0x11, 4);
-        if (same_file(own, entry) && theirs != 0 && theirs < size)
-            for (unsigned i = 0; i < 4; i++)
-                put_far_byte(entry, 0x11 + i, static_cast<std::uint8_t>(size >> (8 * i)));
-        return false;
-    });
+    other_opens(handle, true);
 }
