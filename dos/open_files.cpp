@@ -2,8 +2,9 @@
 // of FreeDOS, whose entries are 3Bh bytes, and no other:
 //  - AH=30h tells the version, and AX=3306h the true one where DOS has
 //    it, since SETVER may make AH=30h lie; 3.x tables (35h bytes) and
-//    older are left alone, and so is version 5.50, the DOS box of
-//    Windows NT, whose files are not in the table.
+//    older are left alone, and so are version 5.50, the DOS box of
+//    Windows NT, and DR-DOS (OEM number EEh in BH), whose files are not
+//    kept in such a table.
 //  - Our own entry, found from the handle through the job file table
 //    of our program segment prefix, must be an open local file whose
 //    position is the one DOS reports for the handle (AX=4201h): DOSBox,
@@ -75,6 +76,8 @@ bool readable_table(far_address *first)
     dos_registers version = {0x3000, 0, 0, 0};
     dos_call(&version);
     unsigned major = version.ax & 0xFF;
+    if (version.bx >> 8 == 0xEE)
+        return false; // DR-DOS, whose kernel keeps its files in tables of its own
     dos_registers true_version = {0x3306, 0, 0, 0};
     if (major >= 5 && dos_call(&true_version) && (true_version.ax & 0xFF) != 0xFF) {
         major = true_version.bx & 0xFF;
