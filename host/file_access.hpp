@@ -63,6 +63,15 @@ bool file_close(int handle);
 // False when the host cannot tell.
 bool file_same(const char *path_a, int handle_a, const char *path_b, int handle_b, bool *same);
 
+// How many other opens of the file keep a size of their own, which the
+// run's growth reaches only where the host brings them to it: on DOS
+// each open has its own entry in the system file table, which the tool
+// brings to each size it commits. 0 where every open shares the file's
+// one size (POSIX, Windows) or no other is open; -1 where the host
+// cannot tell (a DOS whose table cannot be read safely, a remote file).
+// Never fails, and so stands outside the table of calls a test replaces.
+int file_other_opens(int handle);
+
 // One figure of how far a file may grow: known or not.
 struct room_figure {
     bool known;

@@ -163,6 +163,33 @@ int print_gap_warnings(tool_output *out, const plan_state *plan)
                          "the shorter file fills with zero bytes there: check with vantoris-show");
 }
 
+// Another program's open of a file keeps a size of its own on DOS.
+// Where the host sees such opens the run brings them to each size it
+// commits: a warning all the same, as the program must not grow the
+// file meanwhile. Where the host cannot tell, a note, after the others:
+// a program that holds the file open would not see the new confs, and
+// its close would put back its old size.
+int print_open_warning(tool_output *out, const char *path, int others)
+{
+    if (others <= 0)
+        return 0;
+    const char *pieces[] = {warning, path, " held open by another program"};
+    print_pieces_line(out, pieces, std::size(pieces));
+    const char *explained[] = {
+        "  it sees each conf as the run commits it; let it not grow the file meanwhile"};
+    print_pieces_line(out, explained, std::size(explained));
+    return 1;
+}
+
+void print_open_note(tool_output *out, const char *path, int others)
+{
+    if (others >= 0)
+        return;
+    const char *pieces[] = {note, "a program that holds ", path,
+                            " open must open it again after the run"};
+    print_pieces_line(out, pieces, std::size(pieces));
+}
+
 } // namespace
 
 void print_plan_summary(const run_state *run, const plan_state *plan)
@@ -194,7 +221,9 @@ int print_plan_warnings(const run_state *run, const plan_state *plan)
 {
     tool_output *out = run->out;
     int warnings = print_name_warnings(out, plan) + print_list_warnings(out, plan) +
-                   print_gap_warnings(out, plan);
+                   print_gap_warnings(out, plan) +
+                   print_open_warning(out, run->data_path, plan->data_opens) +
+                   print_open_warning(out, run->ext_path, plan->ext_opens);
 
     print_finding(out, note, "blank lines", plan->watch.blank_lines, true, nullptr,
                   "they take no number");
@@ -204,5 +233,7 @@ int print_plan_warnings(const run_state *run, const plan_state *plan)
         const char *pieces[] = {note, "the last line has no line end; it is read all the same"};
         print_pieces_line(out, pieces, std::size(pieces));
     }
+    print_open_note(out, run->data_path, plan->data_opens);
+    print_open_note(out, run->ext_path, plan->ext_opens);
     return warnings;
 }

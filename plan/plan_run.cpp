@@ -246,6 +246,8 @@ void look(run_state *run, plan_state *plan)
         file_room_of(run->data_file, &plan->data_room);
         file_room_of(run->ext_file, &plan->ext_room);
         start_room(plan);
+        plan->data_opens = file_other_opens(run->data_file);
+        plan->ext_opens = file_other_opens(run->ext_file);
         plan->watch = {count_list_bytes, &plan->bytes, 0};
         run->list.watch = &plan->watch;
         print_plan_header(run->out);

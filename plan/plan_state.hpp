@@ -72,6 +72,8 @@ struct plan_state {
     room_track track;
     limit limit_passed; // the limit that stops the run
     int limit_file;     // the file that passes it: 0 the conf data file, 1 the extension file
+    int data_opens;     // file_other_opens of each file
+    int ext_opens;
     plan_outcome outcome;
     std::int64_t stop_conf; // where a stopped or refused run stops
 };

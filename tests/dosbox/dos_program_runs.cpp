@@ -42,6 +42,22 @@ public:
     }
 };
 
+// DOSBox keeps its files outside DOS's system file table, so the dry
+// run cannot see other opens of a file there and says so in a note of
+// each file after the others: what the native dry run prints, with
+// these notes. (A program under DOSBox that holds the files open loses
+// nothing: DOSBox keeps one size for all opens of a host file.)
+process_result as_under_dosbox(const program_row &row, process_result native)
+{
+    const std::size_t verdict = native.out.find("\nverdict: ");
+    if (row.program == dos_program::dry_run && verdict != std::string::npos &&
+        native.out.find("\nextension file ") != std::string::npos)
+        for (std::size_t file : {std::size_t{1}, std::size_t{0}})
+            native.out.insert(verdict + 1, "note: a program that holds " + row.args[file] +
+                                               " open must open it again after the run\n");
+    return native;
+}
+
 class dosbox_program : public testing::TestWithParam<program_row> {};
 
 TEST_P(dosbox_program, prints_what_the_native_program_prints)
@@ -50,7 +66,7 @@ TEST_P(dosbox_program, prints_what_the_native_program_prints)
     std::size_t index = 0;
     while (program_rows()[index].name != GetParam().name)
         index++;
-    expect_program_as_native(GetParam(), native_results[index],
+    expect_program_as_native(GetParam(), as_under_dosbox(GetParam(), native_results[index]),
                              work() + "/dos_side/" + dos_folder_of(index));
 }
 

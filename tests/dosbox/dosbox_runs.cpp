@@ -105,7 +105,8 @@ bool run_dosbox(const std::string &dos_dir, std::string *failure)
 // --native=, --example=, --com=, --native-show=, --show-com=,
 // --native-plan=, --plan-com= and --errto= name the native tool, the
 // example's generator, VANTORIS.COM, the native viewer, VANSHOW.COM, the
-// native dry run, VANPLAN.COM and ERRTO.COM, --room= ROOM.COM; the work
+// native dry run, VANPLAN.COM and ERRTO.COM, --room= ROOM.COM, --hold=
+// HOLD.COM; the work
 // folder is made afresh and removed.
 int main(int argc, char **argv)
 {
@@ -119,7 +120,8 @@ int main(int argc, char **argv)
                                    {"--native-plan=", &paths.native_plan},
                                    {"--plan-com=", &paths.plan_com},
                                    {"--errto=", &paths.errto},
-                                   {"--room=", &paths.room}})
+                                   {"--room=", &paths.room},
+                                   {"--hold=", &paths.hold}})
             if (arg.rfind(flag, 0) == 0)
                 *value = arg.substr(std::strlen(flag));
     }

@@ -17,6 +17,7 @@ struct session_paths {
     std::string plan_com;
     std::string errto; // ERRTO.COM: a DOS program's standard error to a file
     std::string room;  // ROOM.COM: what file_room_of tells of a file
+    std::string hold;  // HOLD.COM: a host that holds the record files open
     std::string work;  // a folder of each session's own, a folder per case in it
 };
 

@@ -163,3 +163,16 @@ bool cluster_bytes(const fat_disk &disk, std::uint64_t *cluster, std::string *fa
     *cluster = std::uint64_t{boot[13]} * (boot[11] | std::uint64_t{boot[12]} << 8);
     return *cluster != 0;
 }
+
+bool disk_consistent(const fat_disk &disk, std::string *failure)
+{
+    if (disk.offset != 0) {
+        *failure = "fsck.fat checks a whole image, not a partition";
+        return false;
+    }
+    std::string dir = fs::path(disk.image).parent_path().string();
+    if (run_in("fsck.fat", {"-n", disk.image}, dir) == 0)
+        return true;
+    *failure = "fsck.fat -n: " + read_bytes(dir + "/program.out");
+    return false;
+}

@@ -36,6 +36,11 @@ bool delete_file(const fat_disk &disk, const std::string &dos_path, std::string 
 bool read_tail(const fat_disk &disk, const std::string &dos_path, std::size_t count,
                std::string *tail, std::uint64_t *size, std::string *failure);
 
+// fsck.fat -n on a floppy: false, with what it found, when the disk is
+// not consistent (a cluster chain longer or shorter than its file's
+// size, lost clusters).
+bool disk_consistent(const fat_disk &disk, std::string *failure);
+
 // The disk's free bytes, as DOS counts them; false when unknown.
 bool free_bytes(const fat_disk &disk, std::uint64_t *free, std::string *failure);
 

@@ -109,21 +109,6 @@ TEST(freedos_disk_error, write_protected_floppy_stops_at_the_first_conf)
     EXPECT_EQ(parse_output(result.out).numbers.size(), 0u) << "no conf stands on it";
 }
 
-// Leaves kib KiB of the data disk free, some 16 of them for the case's
-// own files: room for about 25 new confs with 36 KiB on the floppy, for
-// about 105 with 100 KiB (the third batch), on FAT16 with 2 KiB
-// clusters too.
-template <int kib> bool fill_but(const fat_disk &disk, const std::string &dir, std::string *failure)
-{
-    std::uint64_t free = 0;
-    if (!free_bytes(disk, &free, failure))
-        return false;
-    const std::string filler = dir + "/filler";
-    std::filesystem::create_directories(filler);
-    write_bytes(filler + "/FILLER.BIN", bytes(free - std::uint64_t{kib} * 1024, 'F'));
-    return put_tree(disk, filler, failure);
-}
-
 TEST(freedos_disk_error, full_floppy_stops_at_the_conf_that_does_not_fit)
 {
     single_run run = two_hundred_names();

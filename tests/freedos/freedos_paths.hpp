@@ -16,6 +16,7 @@ struct freedos_paths {
     bytes errto;
     bytes room;       // ROOM.COM: what file_room_of tells of a file
     bytes criterr;    // raises int 24h as DOS does
+    bytes hold;       // HOLD.COM: a host that holds the files open across a run
     std::string work; // made afresh, removed at the end
 };
 

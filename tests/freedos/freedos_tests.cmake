@@ -17,6 +17,7 @@ if(BUILD_TESTING)
     --errto=${CMAKE_BINARY_DIR}/ERRTO.COM
     --room=${CMAKE_BINARY_DIR}/ROOM.COM
     --criterr=${CMAKE_BINARY_DIR}/CRITERR.COM
+    --hold=${CMAKE_BINARY_DIR}/HOLD.COM
     --boot=${VANTORIS_FREEDOS_IMAGE})
   # NAME FILTER SECONDS
   function(freedos_test name filter seconds)
@@ -33,4 +34,5 @@ if(BUILD_TESTING)
   freedos_test(room "freedos_room.*" 300)
   freedos_test(critical_error "freedos_critical_error.*" 300)
   freedos_test(programs "freedos/freedos_program.*:freedos_viewer.*" 300)
+  freedos_test(held_open "freedos/freedos_held_open.*" 300)
 endif()

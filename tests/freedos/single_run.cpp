@@ -20,7 +20,7 @@ fat_disk make_data_disk(const single_run &run, const std::string &dir, std::stri
 
 bytes batch_of(const single_run &run)
 {
-    std::string line = "A:\\VANTORIS.COM";
+    std::string line = run.program;
     for (const std::string &arg : run.args)
         line += " " + arg;
     return (run.no_disk ? std::string() : data_drive(run) + ":\r\n") + run.before +
@@ -109,4 +109,16 @@ single_result run_on_freedos(const std::string &name, const single_run &run, dis
         take_output(result.dir, &result) &&
             (disk.image.empty() || take_files(disk, result.dir, run.tail_only, &result));
     return result;
+}
+
+bool fill_but_kib(const fat_disk &disk, const std::string &dir, std::uint64_t kib,
+                  std::string *failure)
+{
+    std::uint64_t free = 0;
+    if (!free_bytes(disk, &free, failure))
+        return false;
+    const std::string filler = dir + "/filler";
+    std::filesystem::create_directories(filler);
+    write_bytes(filler + "/FILLER.BIN", bytes(free - kib * 1024, 'F'));
+    return put_tree(disk, filler, failure);
 }

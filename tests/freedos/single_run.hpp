@@ -20,8 +20,9 @@ struct single_run {
     bool no_disk = false;   // drive B: with no floppy in it
     conf_files files;       // as cnames.@@@ and cnames.add, with the list as conflist
     bytes list;
-    std::vector<std::string> args; // VANTORIS.COM's arguments
-    bytes before;                  // batch lines before the run, on the data drive
+    std::string program = "A:\\VANTORIS.COM"; // the command run, output to A:\OUT.TXT
+    std::vector<std::string> args;            // its arguments
+    bytes before;                             // batch lines before the run, on the data drive
     std::vector<std::pair<std::string, bytes>> programs; // more programs for A:
     bool ctrl_c = false; // typed break_delay_ms after the run starts
     int break_delay_ms = 0;
@@ -46,6 +47,18 @@ struct single_result {
 using disk_step = bool (*)(const fat_disk &disk, const std::string &dir, std::string *failure);
 single_result run_on_freedos(const std::string &name, const single_run &run,
                              disk_step before_boot = nullptr);
+
+// Fills the data disk but kib KiB, some 16 of them for a case's own
+// files: 36 KiB leave room for about 25 confs of 548-byte records, 100
+// KiB for about 105 (the third batch).
+bool fill_but_kib(const fat_disk &disk, const std::string &dir, std::uint64_t kib,
+                  std::string *failure);
+
+// fill_but_kib as a disk_step.
+template <int kib> bool fill_but(const fat_disk &disk, const std::string &dir, std::string *failure)
+{
+    return fill_but_kib(disk, dir, kib, failure);
+}
 
 // The drive letter of the run's data disk.
 std::string data_drive(const single_run &run);

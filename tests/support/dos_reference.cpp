@@ -1,5 +1,6 @@
 #include "support/dos_reference.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -95,4 +96,14 @@ void launch_as_ordinary_user(bool ordinary)
         setenv("VANTORIS_TEST_LAUNCHER", "setpriv --reuid=65534 --regid=65534 --clear-groups", 1);
     else
         unsetenv("VANTORIS_TEST_LAUNCHER");
+}
+
+std::string fnv_hash(const bytes &data)
+{
+    std::uint32_t hash = 2166136261u;
+    for (char c : data)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    char text[9];
+    std::snprintf(text, sizeof text, "%08X", hash);
+    return text;
 }

@@ -50,4 +50,8 @@ void launch_as_ordinary_user(bool ordinary);
 // The permissions of a read-only file.
 void make_read_only(const std::string &path);
 
+// The FNV-1a hash of data in 8 hex digits, as HOLD.COM, the DOS runs'
+// host program, reports what it read of a file.
+std::string fnv_hash(const bytes &data);
+
 #endif
