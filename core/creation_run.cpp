@@ -142,6 +142,16 @@ run_status commit_held(run_state *run, void *context)
     return run_status::done;
 }
 
+// A write that the stop flag ended (a long gap fill, between two of its
+// blocks) stops the run as the flag does between confs: no message.
+run_status write_failed(run_state *run, held_confs *held, const char *path)
+{
+    if (!stop_requested)
+        return fail(run->out, cannot_write, path);
+    commit_held(run, held);
+    return run_status::failed;
+}
+
 // Both records of one conf, the conf record first; when it cannot be
 // written the extension record is not written either. Where writes go
 // straight through, its number is printed first; where the host holds
@@ -158,9 +168,9 @@ run_status write_conf(run_state *run, void *context, std::int64_t conf, const ch
         print_progress(run->out, number, digits);
     if (write_record(run->data_file, conf_data_layout(run->record_length), conf,
                      run->conf_record) != io_status::ok)
-        return fail(run->out, cannot_write, run->data_path);
+        return write_failed(run, held, run->data_path);
     if (write_record(run->ext_file, ext_layout, conf, run->ext_record) != io_status::ok)
-        return fail(run->out, cannot_write, run->ext_path);
+        return write_failed(run, held, run->ext_path);
     if (!writes_held)
         return run_status::done;
     if (held->count++ == 0)

@@ -12,3 +12,5 @@ bool dos_commit(int)
 {
     return false;
 }
+
+void dos_disk_reset() {}

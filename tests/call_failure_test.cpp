@@ -57,6 +57,7 @@ const char *message_of(call_kind kind, int file)
     case call_kind::commit:
         return "Unable to write ";
     case call_kind::close:
+    case call_kind::flush_all: // never failed
         break;
     }
     return file == 2 ? "Unable to read " : "Unable to write ";
@@ -144,6 +145,26 @@ int confs_committed(const std::vector<file_call> &log)
     return committed;
 }
 
+// Where writes are held back, a run that wrote anything ends with one
+// flush of all the host holds (DOS's disk reset), after its last commit
+// and its closes: the last call of the run. None comes at any other time.
+void expect_flushed_at_the_end(const std::vector<file_call> &log)
+{
+    int flushes = 0;
+    bool wrote = false;
+    for (const file_call &call : log) {
+        flushes += call.kind == call_kind::flush_all;
+        wrote = wrote || call.kind == call_kind::write;
+    }
+    EXPECT_LE(flushes, 1);
+    if (wrote) {
+        EXPECT_EQ(flushes, 1) << "a run that wrote ends without a flush";
+    }
+    if (flushes == 1) {
+        EXPECT_EQ(log.back().kind, call_kind::flush_all) << "a call after the flush";
+    }
+}
+
 // A run's output up to and with its first count numbers.
 std::string through_number(const std::string &out, int count)
 {
@@ -216,6 +237,8 @@ TEST_P(failing_call, ends_the_run_naming_its_file_and_keeps_what_came_before)
                 if ((row.missing & ext_file_missing) == 0) {
                     EXPECT_EQ(failed.files.ext, expected.ext) << "conf extension file";
                 }
+                if (writes_held)
+                    expect_flushed_at_the_end(failed.log);
                 EXPECT_EQ(file_exists(data_path), (row.missing & data_file_missing) == 0);
                 EXPECT_EQ(file_exists(ext_path), (row.missing & ext_file_missing) == 0);
                 if (HasFailure())
@@ -229,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(seam, failing_call, testing::ValuesIn(fault_rows()), ca
 
 // Where writes are held back, the commits come after the run's first
 // conf, then after every batch (64 confs, fewer when their records
-// would pass 64 KiB) and at the end; each conf's number is printed once
+// would pass 64 KiB) and at the end, and one flush after them all; each conf's number is printed once
 // the commit of both files holding its records returned, never before.
 struct batch_row {
     std::string name;
@@ -302,6 +325,7 @@ TEST_P(held_writes, numbers_follow_the_commit_of_their_batch)
     }
     EXPECT_EQ(batches, row.batches);
     EXPECT_EQ(committed, written) << "confs written but never committed";
+    expect_flushed_at_the_end(calls.log());
 }
 
 INSTANTIATE_TEST_SUITE_P(seam, held_writes, testing::ValuesIn(batch_rows()), case_name());

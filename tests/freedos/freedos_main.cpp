@@ -4,7 +4,8 @@
 // boot floppy (never written: each session boots a copy);
 // --native-show=, --show-com=, --native-plan=, --plan-com= and --errto=
 // the native viewer, VANSHOW.COM, the native dry run, VANPLAN.COM and
-// ERRTO.COM; --room= ROOM.COM; --criterr= CRITERR.COM.
+// ERRTO.COM; --room= ROOM.COM; --criterr= CRITERR.COM; --fake-dos=
+// FAKEDOS.COM.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -30,6 +31,7 @@ int main(int argc, char **argv)
     std::string errto;
     std::string room;
     std::string criterr;
+    std::string fake_dos;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         for (auto [flag, value] : {std::pair{"--native=", &paths.native_tool},
@@ -42,6 +44,7 @@ int main(int argc, char **argv)
                                    {"--errto=", &errto},
                                    {"--room=", &room},
                                    {"--criterr=", &criterr},
+                                   {"--fake-dos=", &fake_dos},
                                    {"--boot=", &freedos_boot_image}})
             if (arg.rfind(flag, 0) == 0)
                 *value = arg.substr(std::strlen(flag));
@@ -52,7 +55,8 @@ int main(int argc, char **argv)
                                {&plan_com, &paths.plan_com},
                                {&errto, &paths.errto},
                                {&room, &paths.room},
-                               {&criterr, &paths.criterr}})
+                               {&criterr, &paths.criterr},
+                               {&fake_dos, &paths.fake_dos}})
         if (file_exists(*path))
             *image = read_bytes(*path);
     paths.work = make_scratch_dir();

@@ -22,6 +22,8 @@ struct single_run {
     bytes list;
     std::vector<std::string> args; // VANTORIS.COM's arguments
     bytes before;                  // batch lines before the run, on the data drive
+    bytes after;                   // batch lines after it, the status taken
+    std::string run_under;         // a program on A: that runs VANTORIS.COM, and its arguments
     std::vector<std::pair<std::string, bytes>> programs; // more programs for A:
     bool ctrl_c = false; // typed break_delay_ms after the run starts
     int break_delay_ms = 0;

@@ -115,6 +115,11 @@ bool commit(int handle)
     return !log_call(call_kind::commit, file_of_handle(handle))->failed;
 }
 
+void flush_all()
+{
+    log_call(call_kind::flush_all, -1);
+}
+
 const file_calls failing_table = {open_existing, open_list,      open_read_only, size,
                                   seek,          read,           write_at,       close,
                                   same,          host_file_room, nullptr};
@@ -122,14 +127,15 @@ const file_calls failing_table = {open_existing, open_list,      open_read_only,
 // As DOS does: the writes are held back until a commit.
 const file_calls holding_table = {open_existing, open_list,      open_read_only, size,
                                   seek,          read,           write_at,       close,
-                                  same,          host_file_room, commit};
+                                  same,          host_file_room, commit,
+                                  flush_all};
 
 } // namespace
 
 const char *call_kind_name(call_kind kind)
 {
     const char *const names[] = {"open", "size",  "same",  "seek",
-                                 "read", "write", "close", "commit"};
+                                 "read", "write", "close", "commit", "flush_all"};
     return names[static_cast<int>(kind)];
 }
 

@@ -13,8 +13,9 @@
 
 // file_open_existing and file_open_list are both opens; file_size and
 // file_same come with the opens, before anything is read.
-// commit comes only from a table that holds writes back, as DOS does.
-enum class call_kind { open, size, same, seek, read, write, close, commit };
+// commit and flush_all come only from a table that holds writes back, as
+// DOS does; flush_all tells no failure, so no test fails it.
+enum class call_kind { open, size, same, seek, read, write, close, commit, flush_all };
 constexpr call_kind call_kinds[] = {call_kind::open,  call_kind::size,  call_kind::same,
                                     call_kind::seek,  call_kind::read,  call_kind::write,
                                     call_kind::close, call_kind::commit};
