@@ -11,8 +11,9 @@
 //   /E:XX    every open for reading and writing (AH=3Dh, AX=6C00h) fails
 //            with error XX, as under SHARE beside another program's open;
 //   /R       every handle is on a network drive (AX=440Ah: DX bit 15).
-// Each open is logged, after the program's output, on a line of its own:
-// "open 3D42" (AX), "open 6C00 1042 0001" (AX, BX, DX).
+// Each open and disk reset is logged, after the program's output, on a
+// line of its own: "open 3D42" (AX), "open 6C00 1042 0001" (AX, BX, DX),
+// "disk reset" (AH=0Dh).
 #include <cstdint>
 #include <cstring>
 
@@ -27,7 +28,8 @@ constexpr int log_max = 16;
 extern "C" {
 std::uint16_t version, dos_1, refuse_extended, share_error, remote;
 std::uint16_t old_vector[2], saved_sp, exec_failed, entry_kind, log_count;
-std::uint16_t log[log_max * 4]; // kind (0: AH=3Dh, 1: AX=6C00h, 2: not in DOS 1), AX, BX, DX
+// kind (0: AH=3Dh, 1: AX=6C00h, 2: not in DOS 1, 3: AH=0Dh), AX, BX, DX
+std::uint16_t log[log_max * 4];
 char child_path[128];
 unsigned char child_tail[128];
 std::uint16_t exec_block[7];
@@ -44,6 +46,11 @@ fake_dos:
     je answer_version
     cmpb $0x4B, %ah         # FAKEDOS.COM's own EXEC
     je chain
+    cmpb $0x0D, %ah
+    jne 1f
+    movw $3, %cs:entry_kind
+    call log_entry
+1:
     cmpw $0, %cs:dos_1
     je 1f
     cmpb $0x2E, %ah
@@ -270,6 +277,10 @@ void print_log()
 {
     for (int i = 0; i < log_count; i++) {
         const std::uint16_t *entry = log + 4 * i;
+        if (entry[0] == 3) {
+            say("\r\ndisk reset");
+            continue;
+        }
         if (entry[0] == 2) {
             say("\r\nnot in DOS 1: AH=");
             say_hex(entry[1] >> 8, 2);

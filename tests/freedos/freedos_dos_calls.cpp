@@ -41,17 +41,19 @@ std::ostream &operator<<(std::ostream &out, const version_row &row)
 }
 
 const std::string made_two = "VANTORIS 1.01\r\n12 13 ";
+const std::string reset = "\r\ndisk reset"; // after the last commit and the closes
 
 // DOS 1.x answers AH=30h with AL=0 and has neither AH=40h nor AH=4Ch:
 // the refusal must use neither (FAKEDOS.COM logs any call DOS 1.x lacks)
-// and ends with INT 20h, ERRORLEVEL 0. The extended open from 7.10 on.
+// and ends with INT 20h, ERRORLEVEL 0. The extended open from 7.10 on;
+// one disk reset at the end of a run that wrote, none in a refused one.
 const version_row version_rows[] = {
     {"dos_1", "1.25", "VANTORIS needs DOS 3.30 or later", 0, 0},
-    {"dos_3_30", "3.30", made_two + three(classic_open), 0, 2},
-    {"dos_7_00", "7.00", made_two + three(classic_open), 0, 2},
-    {"dos_7_10", "7.10", made_two + three(extended_open), 0, 2},
-    {"dos_7_10_without_extended_open", "7.10 /N", made_two + extended_open + three(classic_open),
-     0, 2},
+    {"dos_3_30", "3.30", made_two + three(classic_open) + reset, 0, 2},
+    {"dos_7_00", "7.00", made_two + three(classic_open) + reset, 0, 2},
+    {"dos_7_10", "7.10", made_two + three(extended_open) + reset, 0, 2},
+    {"dos_7_10_without_extended_open", "7.10 /N",
+     made_two + extended_open + three(classic_open) + reset, 0, 2},
     {"sharing_violation", "7.10 /E:20", "VANTORIS 1.01\r\nUnable to open cnames.@@@" + extended_open,
      1, 0},
     {"access_denied", "3.30 /E:05", "VANTORIS 1.01\r\nUnable to open cnames.@@@" + classic_open, 1,
