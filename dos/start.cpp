@@ -30,7 +30,8 @@ extern "C" [[noreturn]] void start_tool();
 // so this check is plain 8086 code (.code16: no operand-size prefix).
 // FLAGS bits 12 to 15 cannot be cleared on an 8086 or 80186, and
 // cannot be set in real mode on a 286; a 386 keeps what is written.
-// Then 386 code: DOS leaves the upper half of ESP unset, and the
+// Then DOS's version, whose refusal shares the 8086 code's calls. Then
+// 386 code: DOS leaves the upper half of ESP unset, and the
 // compiled code takes the direction flag to be clear.
 asm(R"(
     .section .startup, "ax"
