@@ -330,4 +330,37 @@ TEST_P(held_writes, numbers_follow_the_commit_of_their_batch)
 
 INSTANTIATE_TEST_SUITE_P(seam, held_writes, testing::ValuesIn(batch_rows()), case_name());
 
+// A write that the stop flag ended (on DOS, Ctrl-C between two blocks
+// of a gap fill) stops the run as Ctrl-C between two confs does: no
+// message; where writes are held back, the confs written before are
+// committed and printed. Writes 1, 2 are conf 12's, committed at once;
+// 3 is conf 13's data record; 9 conf 16's, after three confs held.
+struct stopped_row {
+    int write; // the write that fails with the stop flag set
+    int printed;
+};
+
+class stopped_write : public conf_fixture, public testing::WithParamInterface<stopped_row> {};
+
+TEST_P(stopped_write, ends_the_run_without_a_message)
+{
+    const stopped_row &row = GetParam();
+    const conf_files before = ten_confs();
+    lay_out(before, names_list(70));
+    const std::vector<std::string> args = {data_path, ext_path, list_path, "5", "12"};
+    const std::string all = run_in_process(args, dir + "/clean").out;
+    lay_out(before, names_list(70));
+    failing_calls calls({data_path, ext_path, list_path}, call_kind::write, row.write, true, true);
+    run_result result = run_in_process(args, dir + "/output");
+    EXPECT_EQ(result.status, run_status::failed);
+    EXPECT_EQ(result.out, through_number(all, row.printed));
+    expect_flushed_at_the_end(calls.log());
+}
+
+INSTANTIATE_TEST_SUITE_P(seam, stopped_write,
+                         testing::Values(stopped_row{1, 0}, stopped_row{3, 1}, stopped_row{9, 4}),
+                         [](const testing::TestParamInfo<stopped_row> &row) {
+                             return "write_" + std::to_string(row.param.write);
+                         });
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "host/file_calls.hpp"
+#include "host/stop_request.hpp"
 #include "support/in_process.hpp"
 
 namespace {
@@ -15,6 +16,7 @@ struct seam_state {
     int seen;                   // calls of kind so far
     std::map<int, int> file_of; // open handle to argument
     std::vector<file_call> log;
+    bool stops;
 };
 
 seam_state current;
@@ -40,6 +42,8 @@ file_call *log_call(call_kind kind, int file)
     bool fails = kind == state->kind && ++state->seen == state->nth;
     long printed = in_process_output == nullptr ? -1 : std::ftell(in_process_output);
     state->log.push_back({kind, file, printed, fails, 0, {}});
+    if (fails && state->stops)
+        stop_requested = true;
     return &state->log.back();
 }
 
@@ -140,15 +144,16 @@ const char *call_kind_name(call_kind kind)
 }
 
 failing_calls::failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth,
-                             bool writes_held)
+                             bool writes_held, bool stops)
 {
-    current = {paths, kind, nth, 0, {}, {}};
+    current = {paths, kind, nth, 0, {}, {}, stops};
     state = &current;
     file_calls_in_use = writes_held ? &holding_table : &failing_table;
 }
 
 failing_calls::~failing_calls()
 {
+    stop_requested = false;
     file_calls_in_use = &host_file_calls;
     state = nullptr;
 }

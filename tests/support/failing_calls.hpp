@@ -36,10 +36,12 @@ struct file_call {
 // does nothing, but for a close: that still closes the handle, as a
 // close that fails on POSIX or Windows has. With writes_held the table
 // has a commit, as DOS's has, which does nothing but fail when chosen.
+// With stops, the failing call sets the stop flag too, as Ctrl-C ends a
+// DOS gap fill between two blocks; the flag is cleared at the end.
 class failing_calls {
 public:
     failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth,
-                  bool writes_held = false);
+                  bool writes_held = false, bool stops = false);
     ~failing_calls();
     failing_calls(const failing_calls &) = delete;
     failing_calls &operator=(const failing_calls &) = delete;
