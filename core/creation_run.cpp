@@ -150,9 +150,16 @@ run_status commit_held(run_state *run, void *context)
 
 // A write that fails part way through a batch (a full disk): the confs
 // written before it stand once committed, and are printed then, before
-// the message; where that commit fails too, none is.
+// the message; where that commit fails too, none is. A write that the
+// stop flag ended (a long gap fill, between two of its blocks) stops the
+// run as the flag does between confs: the held confs committed and
+// printed, no message.
 run_status fail_write(run_state *run, held_confs *held, const char *path)
 {
+    if (stop_requested) {
+        commit_held(run, held);
+        return run_status::failed;
+    }
     if (held->count > 0 && file_commit(run->data_file) && file_commit(run->ext_file))
         print_held(run, held);
     return fail(run->out, cannot_write, path);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "dos/dos_call.hpp"
+#include "dos/file_open.hpp"
 
 namespace {
 
@@ -93,9 +94,20 @@ void volume_of(const drive_counts counts, file_room *room)
     room->unit = cluster;
     room->volume_kind = counts[3] >= 4085 ? "FAT16" : "FAT12";
     if (counts[3] >= fat32_clusters) {
-        room->volume_kind = "FAT32";
-        room->volume_limit.bytes = below_4_gib;
+        // Through AH=3Dh where the DOS has no extended open: 2 GiB.
+        bool extended = dos_opens_past_2_gib();
+        room->volume_kind = extended ? "FAT32" : "FAT32 without extended open";
+        room->volume_limit.bytes = extended ? below_4_gib : below_2_gib;
     }
+}
+
+// AX=440Ah: DX bit 15 set for a handle on a network drive, whose
+// server sets the limits and the free space: none is told.
+bool is_remote(int handle)
+{
+    dos_registers call = {0x440A, static_cast<std::uint16_t>(handle), 0, 0};
+
+    return dos_call(&call) && (call.dx & 0x8000) != 0;
 }
 
 } // namespace
@@ -106,7 +118,9 @@ void host_file_room(int handle, file_room *room)
     drive_counts counts;
 
     *room = {};
-    if (!drive_of(handle, &drive) ||
+    // The dry run links no commit of its own, but the tool does.
+    room->writes_held = true;
+    if (is_remote(handle) || !drive_of(handle, &drive) ||
         (!extended_counts(drive, counts) && !classic_counts(drive, counts)))
         return;
     room->volume = {true, drive};

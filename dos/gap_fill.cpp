@@ -1,6 +1,7 @@
 // The zeros in front of a record written past a file's end.
 #include "dos/dos_call.hpp"
 #include "dos/record_write.hpp"
+#include "host/stop_request.hpp"
 
 namespace {
 
@@ -22,7 +23,9 @@ bool dos_fill_gap(int handle, std::uint64_t position, std::uint64_t end)
         std::uint64_t left = position - at;
         std::uint64_t block = zeros_size - at % zeros_size;
         auto size = static_cast<std::uint16_t>(left < block ? left : block);
-        if (!dos_write(static_cast<std::uint16_t>(handle), zeros, size)) {
+        // A Ctrl-C between blocks ends a fill of gigabytes as a
+        // failed write: the file cut back, the conf not made.
+        if (stop_requested || !dos_write(static_cast<std::uint16_t>(handle), zeros, size)) {
             dos_cut_at(handle, end);
             return false;
         }

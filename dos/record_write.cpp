@@ -12,6 +12,15 @@ void dos_cut_at(int handle, std::uint64_t end)
         dos_write(static_cast<std::uint16_t>(handle), &end, 0);
 }
 
+// AH=0Dh: DOS writes every buffer it holds, and the disk caches that
+// write behind (the usual DOS caches) write out theirs. No status.
+void dos_disk_reset()
+{
+    dos_registers call = {0x0D00, 0, 0, 0};
+
+    dos_call(&call);
+}
+
 namespace {
 
 bool write_record(int handle, std::uint64_t position, const void *data, std::size_t size)

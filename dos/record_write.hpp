@@ -19,8 +19,8 @@ bool dos_write_record(int handle, std::uint64_t position, const void *data, std:
 // Zeros from end, the file's end, up to position, so that no gap holds
 // old disk data; bytes inside the file are never written. A position
 // DOS cannot reach is refused first, and a fill that fails is cut off
-// again, so that a failed write leaves no gap behind. The handle is
-// left at position.
+// again, so that a failed write leaves no gap behind; so is one that
+// the stop flag ends between two blocks. The handle is left at position.
 bool dos_fill_gap(int handle, std::uint64_t position, std::uint64_t end);
 
 // Cuts the file at end again.
@@ -31,5 +31,10 @@ void dos_cut_at(int handle, std::uint64_t end);
 // links none has a null commit in its table, and file_writes_held()
 // false.
 [[gnu::weak]] bool dos_commit(int handle);
+
+// The flush_all of the DOS layer's table, the disk reset, in
+// record_write.cpp. Weak, as the commit: the programs that only look
+// link none, and their table's flush_all is null.
+[[gnu::weak]] void dos_disk_reset();
 
 #endif

@@ -30,7 +30,8 @@ extern "C" [[noreturn]] void start_tool();
 // so this check is plain 8086 code (.code16: no operand-size prefix).
 // FLAGS bits 12 to 15 cannot be cleared on an 8086 or 80186, and
 // cannot be set in real mode on a 286; a 386 keeps what is written.
-// Then 386 code: DOS leaves the upper half of ESP unset, and the
+// Then DOS's version, whose refusal shares the 8086 code's calls. Then
+// 386 code: DOS leaves the upper half of ESP unset, and the
 // compiled code takes the direction flag to be clear.
 asm(R"(
     .section .startup, "ax"
@@ -51,6 +52,12 @@ dos_entry:
     call flags_kept
     testw $0x7000, %ax      # all clear again: a 286
     jz no_386
+    movb $0x30, %ah         # the major version in AL, the minor in AH
+    int $0x21
+    xchgb %al, %ah
+    movw $needs_dos, %dx
+    cmpw $0x031E, %ax       # 3.30, the least: commit (AH=68h)
+    jb old_machine
     .code16gcc
     movzwl %sp, %esp
     andl $0xFFFC, %esp
@@ -68,9 +75,17 @@ flags_kept:
     popfw
     ret
 
+# The refusals of a machine too old, in calls that every DOS has, as
+# DOS 1.x has neither AH=40h nor AH=4Ch (it answers AH=30h with AL=0):
+# the name by AH=02h a byte at a time, the message at DX by AH=09h, up
+# to its $, then the end by INT 20h there, with CS at the program
+# segment prefix, as in every .COM program; ERRORLEVEL 1 elsewhere.
 no_386:
+    movw $needs_386, %dx
+old_machine:
+    pushw %dx
     movw $program_name, %si
-print_name:                 # AH=02h, one byte at a time, up to the NUL
+print_name:
     lodsb
     testb %al, %al
     jz print_rest
@@ -78,14 +93,21 @@ print_name:                 # AH=02h, one byte at a time, up to the NUL
     movb $0x02, %ah
     int $0x21
     jmp print_name
-print_rest:                 # AH=09h, up to the $
-    movw $needs_386, %dx
+print_rest:
+    popw %dx
     movb $0x09, %ah
     int $0x21
-    movw $0x4C01, %ax       # exit with ERRORLEVEL 1
+    movb $0x30, %ah
+    int $0x21
+    testb %al, %al
+    jnz 1f
+    int $0x20
+1:  movw $0x4C01, %ax       # exit with ERRORLEVEL 1
     int $0x21
 needs_386:
     .ascii " needs a 386 or later$"
+needs_dos:
+    .ascii " needs DOS 3.30 or later$"
     .code16gcc
     .previous
 )");
@@ -144,17 +166,41 @@ extern "C" void break_handler();
 
 namespace {
 
-// The least the programs need: DOS 3.30 (commit, AH=68h) and the whole
-// 64 KiB segment, whose top holds the stack.
-constexpr std::uint16_t dos_version_least = 0x031E; // 3.30: major, then minor
+// The least the programs need beside DOS 3.30 (checked at the entry):
+// the whole 64 KiB segment, whose top holds the stack.
 constexpr std::uint16_t segment_paragraphs = 0x1000;
+
+// The operator's BREAK, put back on every way out once the start-up
+// has turned it on; false until then.
+bool break_was_off;
 
 void say(const char *text)
 {
     dos_write(1, text, static_cast<std::uint16_t>(std::strlen(text)));
 }
 
-[[noreturn]] void exit_with(int status)
+// AX=3301h: BREAK set from DL (1: on), which AX=3300h reads into DL.
+// With BREAK off DOS looks for Ctrl-C only at console input and output,
+// so a run whose output goes to a file would never see it: on for the
+// run, the int 23h handler asks the run to stop.
+void set_break(std::uint16_t on)
+{
+    dos_registers call = {0x3301, 0, 0, on};
+
+    dos_call(&call);
+}
+
+void break_on_for_the_run()
+{
+    dos_registers call = {0x3300, 0, 0, 0};
+
+    dos_call(&call);
+    break_was_off = (call.dx & 0xFF) == 0;
+    if (break_was_off)
+        set_break(1);
+}
+
+[[noreturn]] void end_program(int status)
 {
     dos_registers call = {static_cast<std::uint16_t>(0x4C00 | (status & 0xFF)), 0, 0, 0};
 
@@ -162,12 +208,21 @@ void say(const char *text)
     for (;;) {}
 }
 
+// Every end of the program once BREAK may have been turned on. Neither
+// handler ends the program itself (int 24h fails the call, int 23h sets
+// the stop flag), so a Ctrl-C or a critical error ends here too.
+[[noreturn]] void exit_with(int status)
+{
+    if (break_was_off)
+        set_break(0);
+    end_program(status);
+}
+
 // A start-up message, with no line end, as every message of the tool.
-[[noreturn]] void refuse(const char *why)
+void say_refusal(const char *why)
 {
     say(program_name);
     say(why);
-    exit_with(1);
 }
 
 std::uint16_t own_segment()
@@ -176,16 +231,6 @@ std::uint16_t own_segment()
 
     asm("movw %%ds, %0" : "=r"(segment));
     return segment;
-}
-
-// AH=30h: the major version in AL, the minor in AH.
-bool dos_is_recent_enough()
-{
-    dos_registers call = {0x3000, 0, 0, 0};
-
-    dos_call(&call);
-    auto version = static_cast<std::uint16_t>((call.ax << 8) | (call.ax >> 8));
-    return version >= dos_version_least;
 }
 
 // AH=25h: sets interrupt vector AL to DS:DX. DOS puts back the int 23h
@@ -206,19 +251,22 @@ void start_tool()
     static char text[command_line_max + 1];
     static char *argv[arguments_max + 2];
 
-    // Before the zero-initialised data is cleared, which may lie past
-    // the end of a smaller block.
-    if (!dos_is_recent_enough())
-        refuse(" needs DOS 3.30 or later");
-    if (static_cast<std::uint16_t>(memory_end_segment - own_segment()) < segment_paragraphs)
-        refuse(" needs 64 KiB of free memory");
+    // Before the zero-initialised data (break_was_off among it) is
+    // cleared, which may lie past the end of a smaller block.
+    if (static_cast<std::uint16_t>(memory_end_segment - own_segment()) < segment_paragraphs) {
+        say_refusal(" needs 64 KiB of free memory");
+        end_program(1);
+    }
     std::memset(bss_start, 0, static_cast<std::size_t>(bss_end - bss_start));
     set_vector(0x24, critical_error_handler);
     set_vector(0x23, break_handler);
+    break_on_for_the_run();
     std::size_t size = 0;
     bool whole = environment_value("CMDLINE", whole_line, sizeof whole_line);
-    if (!command_line_text(command_tail, whole ? whole_line : nullptr, text, &size))
-        refuse(" cannot take a command line of over 126 characters");
+    if (!command_line_text(command_tail, whole ? whole_line : nullptr, text, &size)) {
+        say_refusal(" cannot take a command line of over 126 characters");
+        exit_with(1);
+    }
     int argc = split_arguments(text, size, program_name, argv);
     int status = main(argc, argv);
     finish_output();

@@ -12,6 +12,12 @@
 // application may hold it open too. False when it cannot be opened.
 bool file_open_existing(const char *path, int *handle);
 
+// Whether the last open that failed, of path, for reading and writing,
+// was shut out by another program's open of the file, in a mode that
+// lets no other program write it (DOS's sharing, under SHARE or on a
+// network). False where the host cannot tell.
+bool file_open_shut_out(const char *path);
+
 // Opens the conf list as file_open_existing does, so a list the user may
 // not write is refused too; a pipe or FIFO is then read through a handle
 // that holds no write end of it, so its data ends when its writers close
@@ -52,6 +58,12 @@ bool file_writes_held();
 // holds nothing back.
 bool file_commit(int handle);
 
+// Has the host write out all it holds back of every file, its disk
+// caches' write-behind included (DOS's disk reset), so that nothing of a
+// run waits in a cache when the program ends. Nothing happens on a host
+// without such caches. It tells no failure: a commit or close has.
+void file_flush_all();
+
 // Closes the handle; false when the host reports an error, which may be
 // a write it accepted earlier and could not carry out (a full disk, a
 // write-protected floppy, a file on a network).
@@ -90,6 +102,7 @@ struct file_room {
     const char *volume_kind;  // that file system's name ("FAT16"), or nullptr when not known
     std::uint64_t unit;       // bytes of the volume's allocation unit, 0 when not known
     room_figure volume;       // the volume's identity: the same for two files on one volume
+    bool writes_held;         // the tool's writes wait for a commit (DOS), as file_writes_held
 };
 
 // Fills room for an open file. Never fails: what the host cannot tell

@@ -60,6 +60,17 @@ bool file_writes_held()
     return file_calls_in_use->commit != nullptr;
 }
 
+void file_flush_all()
+{
+    if (file_calls_in_use->flush_all != nullptr)
+        file_calls_in_use->flush_all();
+}
+
+bool file_open_shut_out(const char *path)
+{
+    return file_calls_in_use->shut_out != nullptr && file_calls_in_use->shut_out(path);
+}
+
 bool file_commit(int handle)
 {
     return file_calls_in_use->commit == nullptr || file_calls_in_use->commit(handle);

@@ -21,6 +21,8 @@ struct file_calls {
     bool (*same)(const char *path_a, int handle_a, const char *path_b, int handle_b, bool *same);
     void (*room)(int handle, file_room *room);
     bool (*commit)(int handle); // null on a host whose writes go straight through
+    void (*flush_all)() = nullptr; // null where nothing is held back but by file
+    bool (*shut_out)(const char *path) = nullptr; // null where the host cannot tell
 };
 
 // The host's own file_room_of, in a file of its own in each platform

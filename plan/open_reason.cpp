@@ -38,6 +38,12 @@ void print_open_reason(tool_output *out, const char *const *args)
             file_close(handle);
             continue;
         }
+        if (file_open_shut_out(args[i])) {
+            print_line(out, "reason: another program holds it in a mode that lets no other "
+                            "program write it");
+            print_line(out, "  close it in the host first, then run again");
+            return;
+        }
         print_line(out, reason_for(args[i], list));
         return;
     }

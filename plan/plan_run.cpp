@@ -164,7 +164,7 @@ run_status print_stop(run_state *run, const plan_state *plan, const place &at, c
     char text[decimal_size + 64];
     std::size_t length = 0;
 
-    if (!file_writes_held()) {
+    if (!plan->data_room.writes_held) {
         print_conf(run, at, number, record, extension);
     } else {
         std::memcpy(text, "conf ", 5);

@@ -58,6 +58,7 @@ const char *message_of(call_kind kind, int file)
     case call_kind::commit:
         return "Unable to write ";
     case call_kind::close:
+    case call_kind::flush_all: // never failed
         break;
     }
     return file == 2 ? "Unable to read " : "Unable to write ";
@@ -145,6 +146,26 @@ int confs_committed(const std::vector<file_call> &log)
     return committed;
 }
 
+// Where writes are held back, a run that wrote anything ends with one
+// flush of all the host holds (DOS's disk reset), after its last commit
+// and its closes: the last call of the run. None comes at any other time.
+void expect_flushed_at_the_end(const std::vector<file_call> &log)
+{
+    int flushes = 0;
+    bool wrote = false;
+    for (const file_call &call : log) {
+        flushes += call.kind == call_kind::flush_all;
+        wrote = wrote || call.kind == call_kind::write;
+    }
+    EXPECT_LE(flushes, 1);
+    if (wrote) {
+        EXPECT_EQ(flushes, 1) << "a run that wrote ends without a flush";
+    }
+    if (flushes == 1) {
+        EXPECT_EQ(log.back().kind, call_kind::flush_all) << "a call after the flush";
+    }
+}
+
 // A run's output up to and with its first count numbers.
 std::string through_number(const std::string &out, int count)
 {
@@ -217,6 +238,8 @@ TEST_P(failing_call, ends_the_run_naming_its_file_and_keeps_what_came_before)
                 if ((row.missing & ext_file_missing) == 0) {
                     EXPECT_EQ(failed.files.ext, expected.ext) << "conf extension file";
                 }
+                if (writes_held)
+                    expect_flushed_at_the_end(failed.log);
                 EXPECT_EQ(file_exists(data_path), (row.missing & data_file_missing) == 0);
                 EXPECT_EQ(file_exists(ext_path), (row.missing & ext_file_missing) == 0);
                 if (HasFailure())
@@ -230,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(seam, failing_call, testing::ValuesIn(fault_rows()), ca
 
 // Where writes are held back, the commits come after the run's first
 // conf, then after every batch (64 confs, fewer when their records
-// would pass 64 KiB) and at the end; each conf's number is printed once
+// would pass 64 KiB) and at the end, and one flush after them all; each conf's number is printed once
 // the commit of both files holding its records returned, never before.
 struct batch_row {
     std::string name;
@@ -303,6 +326,7 @@ TEST_P(held_writes, numbers_follow_the_commit_of_their_batch)
     }
     EXPECT_EQ(batches, row.batches);
     EXPECT_EQ(committed, written) << "confs written but never committed";
+    expect_flushed_at_the_end(calls.log());
 }
 
 INSTANTIATE_TEST_SUITE_P(seam, held_writes, testing::ValuesIn(batch_rows()), case_name());
@@ -386,5 +410,38 @@ TEST_P(cut_batch, prints_every_conf_committed_before_the_message)
 }
 
 INSTANTIATE_TEST_SUITE_P(seam, cut_batch, testing::ValuesIn(cut_batch_rows), case_name());
+
+// A write that the stop flag ended (on DOS, Ctrl-C between two blocks
+// of a gap fill) stops the run as Ctrl-C between two confs does: no
+// message; where writes are held back, the confs written before are
+// committed and printed. Writes 1, 2 are conf 12's, committed at once;
+// 3 is conf 13's data record; 9 conf 16's, after three confs held.
+struct stopped_row {
+    int write; // the write that fails with the stop flag set
+    int printed;
+};
+
+class stopped_write : public conf_fixture, public testing::WithParamInterface<stopped_row> {};
+
+TEST_P(stopped_write, ends_the_run_without_a_message)
+{
+    const stopped_row &row = GetParam();
+    const conf_files before = ten_confs();
+    lay_out(before, names_list(70));
+    const std::vector<std::string> args = {data_path, ext_path, list_path, "5", "12"};
+    const std::string all = run_in_process(args, dir + "/clean").out;
+    lay_out(before, names_list(70));
+    failing_calls calls({data_path, ext_path, list_path}, call_kind::write, row.write, true, true);
+    run_result result = run_in_process(args, dir + "/output");
+    EXPECT_EQ(result.status, run_status::failed);
+    EXPECT_EQ(result.out, through_number(all, row.printed));
+    expect_flushed_at_the_end(calls.log());
+}
+
+INSTANTIATE_TEST_SUITE_P(seam, stopped_write,
+                         testing::Values(stopped_row{1, 0}, stopped_row{3, 1}, stopped_row{9, 4}),
+                         [](const testing::TestParamInfo<stopped_row> &row) {
+                             return "write_" + std::to_string(row.param.write);
+                         });
 
 } // namespace

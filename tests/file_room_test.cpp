@@ -17,7 +17,7 @@ constexpr std::uint64_t mib = std::uint64_t{1} << 20;
 
 file_room room_of(const std::string &path)
 {
-    file_room room = {{true, 1}, {true, 1}, {true, 1}, "unset", 1, {true, 1}};
+    file_room room = {{true, 1}, {true, 1}, {true, 1}, "unset", 1, {true, 1}, true};
     int handle = -1;
 
     EXPECT_TRUE(file_open_read_only(path.c_str(), &handle)) << path;
@@ -97,6 +97,8 @@ TEST(file_room, a_device_tells_no_volume)
     EXPECT_EQ(room.volume_kind, nullptr);
     EXPECT_EQ(room.unit, 0u);
     EXPECT_FALSE(room.volume.known);
+    // Writes wait for a commit only where the host holds them (DOS).
+    EXPECT_EQ(room.writes_held, file_writes_held());
 }
 
 } // namespace

@@ -260,7 +260,7 @@ std::ostream &operator<<(std::ostream &out, const room_case &c)
 }
 
 constexpr room_figure unknown = {false, 0};
-constexpr file_room nothing_known = {unknown, unknown, unknown, nullptr, 0, unknown};
+constexpr file_room nothing_known = {unknown, unknown, unknown, nullptr, 0, unknown, false};
 constexpr std::uint64_t fat16_max = 2147483647;
 
 // Free space on a volume the host does not identify: two files showing
@@ -451,11 +451,6 @@ const room_case room_cases[] = {
      false},
 };
 
-bool commit_that_holds(int)
-{
-    return true;
-}
-
 class plan_room : public dry_run, public testing::WithParamInterface<room_case> {};
 
 TEST_P(plan_room, stops_where_the_hosts_limits_stop_the_run)
@@ -464,10 +459,9 @@ TEST_P(plan_room, stops_where_the_hosts_limits_stop_the_run)
     lay_out(plan_three_confs(), c.list);
     file_calls watched = host_file_calls;
     watched.room = table_room;
-    if (c.writes_held)
-        watched.commit = commit_that_holds;
     rooms[0] = c.data;
     rooms[1] = c.ext;
+    rooms[0].writes_held = rooms[1].writes_held = c.writes_held;
     rooms_asked = 0;
 
     file_calls_in_use = &watched;

@@ -76,6 +76,23 @@ TEST(freedos_far, gap_before_a_far_conf_holds_zeros_not_old_data)
         same_but_confs(result.files, native_after(run.files, run.list, 1, "5", "5000"), 0, 0));
 }
 
+// Conf 200,000: 109 MB of zeros before its conf record, which Ctrl-C
+// stops between two blocks, with BREAK off. The file is cut back to
+// its end before the fill, nothing is printed for the conf.
+TEST(freedos_far, ctrl_c_during_a_gap_fill_cuts_the_file_back)
+{
+    single_run run = far_run("200000", "FAR\r\n");
+    run.disk_mib = 256;
+    run.before = "break off\r\n";
+    run.ctrl_c = true;
+    run.break_delay_ms = 3000; // a few MB into the gap, on a loaded machine too
+    single_result result = run_on_freedos("gap_ctrl_c", run);
+    ASSERT_EQ(result.failure, "");
+    EXPECT_EQ(result.out, "VANTORIS 1.01\r\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(unchanged(result.files, run.files));
+}
+
 // The last conf whose record ends within 4 GiB at a record length of
 // 548: its conf record starts at 4,294,966,442, its extension record
 // at 2,006,407,680.

@@ -4,8 +4,8 @@
 // boot floppy (never written: each session boots a copy);
 // --native-show=, --show-com=, --native-plan=, --plan-com= and --errto=
 // the native viewer, VANSHOW.COM, the native dry run, VANPLAN.COM and
-// ERRTO.COM; --room= ROOM.COM; --criterr= CRITERR.COM;
-// --hold= HOLD.COM.
+// ERRTO.COM; --room= ROOM.COM; --criterr= CRITERR.COM; --hold=
+// HOLD.COM; --fake-dos= FAKEDOS.COM.
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     std::string room;
     std::string criterr;
     std::string hold;
+    std::string fake_dos;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         for (auto [flag, value] : {std::pair{"--native=", &paths.native_tool},
@@ -45,6 +46,7 @@ int main(int argc, char **argv)
                                    {"--room=", &room},
                                    {"--criterr=", &criterr},
                                    {"--hold=", &hold},
+                                   {"--fake-dos=", &fake_dos},
                                    {"--boot=", &freedos_boot_image}})
             if (arg.rfind(flag, 0) == 0)
                 *value = arg.substr(std::strlen(flag));
@@ -56,7 +58,8 @@ int main(int argc, char **argv)
                                {&errto, &paths.errto},
                                {&room, &paths.room},
                                {&criterr, &paths.criterr},
-                               {&hold, &paths.hold}})
+                               {&hold, &paths.hold},
+                               {&fake_dos, &paths.fake_dos}})
         if (file_exists(*path))
             *image = read_bytes(*path);
     paths.work = make_scratch_dir();

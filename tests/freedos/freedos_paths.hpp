@@ -17,6 +17,7 @@ struct freedos_paths {
     bytes room;       // ROOM.COM: what file_room_of tells of a file
     bytes criterr;    // raises int 24h as DOS does
     bytes hold;       // HOLD.COM: a host that holds the files open across a run
+    bytes fake_dos;   // runs a program under another DOS version, logging its opens
     std::string work; // made afresh, removed at the end
 };
 

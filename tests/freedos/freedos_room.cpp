@@ -47,16 +47,24 @@ bool with_file(const fat_disk &disk, const std::string &dir, std::uint64_t *free
 }
 
 // Boots with the disks given and runs ROOM.COM on each path, its output
-// to A:\ROOMn.TXT; gives what each printed.
+// to A:\ROOMn.TXT; gives what each printed. A path may come after
+// FAKEDOS.COM's version and options ("7.10 /R|C:\FILE"): ROOM.COM then
+// runs under it, and its log follows.
 std::vector<bytes> rooms_under_freedos(freedos_session boot,
                                        const std::vector<std::string> &paths_on_dos,
                                        std::string *failure)
 {
     std::vector<bytes> printed;
-    for (std::size_t i = 0; i < paths_on_dos.size(); i++)
-        boot.autoexec +=
-            "A:\\ROOM.COM " + paths_on_dos[i] + " > A:\\ROOM" + std::to_string(i) + ".TXT\r\n";
-    boot.programs = {{"ROOM.COM", paths.room}};
+    for (std::size_t i = 0; i < paths_on_dos.size(); i++) {
+        const std::string &path = paths_on_dos[i];
+        std::size_t bar = path.find('|');
+        std::string line = bar == std::string::npos
+                               ? "A:\\ROOM.COM " + path
+                               : "A:\\FAKEDOS.COM " + path.substr(0, bar) + " A:\\ROOM.COM " +
+                                     path.substr(bar + 1);
+        boot.autoexec += line + " > A:\\ROOM" + std::to_string(i) + ".TXT\r\n";
+    }
+    boot.programs = {{"ROOM.COM", paths.room}, {"FAKEDOS.COM", paths.fake_dos}};
     if (!boot_freedos(boot, failure))
         return printed;
     const std::string back = boot.work + "/back_a";
@@ -87,13 +95,16 @@ TEST(freedos_room, floppy_fat16_disk_and_null_device)
     boot.floppy = floppy.image;
     boot.hard_disk = disk.image;
 
-    std::vector<bytes> printed =
-        rooms_under_freedos(boot, {"B:\\FILE", "C:\\FILE", "NUL"}, &failure);
+    std::vector<bytes> printed = rooms_under_freedos(
+        boot, {"B:\\FILE", "C:\\FILE", "NUL", "5.00 /R|C:\\FILE"}, &failure);
     ASSERT_EQ(failure, "");
-    ASSERT_EQ(printed.size(), 3u);
+    ASSERT_EQ(printed.size(), 4u);
     EXPECT_EQ(printed[0], room_lines(floppy_free, below_2_gib, "FAT12", floppy_cluster, 1));
     EXPECT_EQ(printed[1], room_lines(disk_free, below_2_gib, "FAT16", disk_cluster, 2));
     EXPECT_EQ(printed[2], no_room);
+    // On a network drive (AX=440Ah) the server's limits, which it does
+    // not tell: not FAT16's.
+    EXPECT_EQ(printed[3], no_room + std::string("\r\nopen 3D40"));
 }
 
 // A sparse 3 GiB disk: more free space than AH=36h's 16-bit counts
@@ -110,10 +121,19 @@ TEST(freedos_room, fat32_disk_with_more_than_2_gib_free)
     ASSERT_GT(disk_free, std::uint64_t{1} << 31);
     boot.hard_disk = disk.image;
 
-    std::vector<bytes> printed = rooms_under_freedos(boot, {"C:\\FILE"}, &failure);
+    // FreeDOS itself, a DOS that reports 7.10 and has the extended
+    // open, and one whose extended open is refused: its AH=3Dh then
+    // takes files to 2 GiB less one byte, as DOS 7.1's does.
+    std::vector<bytes> printed =
+        rooms_under_freedos(boot, {"C:\\FILE", "7.10|C:\\FILE", "7.10 /N|C:\\FILE"}, &failure);
     ASSERT_EQ(failure, "");
-    ASSERT_EQ(printed.size(), 1u);
-    EXPECT_EQ(printed[0], room_lines(disk_free, below_4_gib, "FAT32", disk_cluster, 2));
+    ASSERT_EQ(printed.size(), 3u);
+    const bytes fat32 = room_lines(disk_free, below_4_gib, "FAT32", disk_cluster, 2);
+    EXPECT_EQ(printed[0], fat32);
+    EXPECT_EQ(printed[1], fat32 + "\r\nopen 6C00 1040 0001");
+    EXPECT_EQ(printed[2],
+              room_lines(disk_free, below_2_gib, "FAT32 without extended open", disk_cluster, 2) +
+                  "\r\nopen 6C00 1040 0001\r\nopen 3D40");
 }
 
 } // namespace

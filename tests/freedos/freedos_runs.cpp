@@ -41,19 +41,33 @@ void expect_as_native_for_printed(const single_run &run, const single_result &re
     EXPECT_EQ(result.out, expected);
 }
 
-TEST(freedos_run, ctrl_c_ends_after_a_whole_conf_and_says_which_stand)
+// Whatever BREAK says: with it off, DOS looks for Ctrl-C only at the
+// console, which the redirected output is not, so the tool turns it on
+// for the run and puts the operator's setting back.
+class freedos_ctrl_c : public testing::TestWithParam<const char *> {};
+
+TEST_P(freedos_ctrl_c, ends_after_a_whole_conf_and_says_which_stand)
 {
+    const std::string setting = GetParam();
     single_run run = names_on_fat16(20000);
-    run.before = "break on\r\n";
+    run.before = "break " + setting + "\r\n";
+    run.after = "break > A:\\BREAK.TXT\r\n";
     run.ctrl_c = true;
     run.break_delay_ms = 3000; // some hundreds of confs in, on a loaded machine too
-    single_result result = run_on_freedos("ctrl_c", run);
+    single_result result = run_on_freedos("ctrl_c_break_" + setting, run);
     int printed = 0;
     expect_as_native_for_printed(run, result, &printed);
     EXPECT_EQ(result.status, 1);
     EXPECT_GT(printed, 0) << "Ctrl-C came before the first conf";
     EXPECT_LT(printed, 20000) << "Ctrl-C came after the last conf";
+    const std::string told = read_bytes(result.dir + "/back_a/BREAK.TXT");
+    EXPECT_NE(told.find("BREAK is " + setting), std::string::npos) << told;
 }
+
+INSTANTIATE_TEST_SUITE_P(freedos, freedos_ctrl_c, testing::Values("off", "on"),
+                         [](const testing::TestParamInfo<const char *> &row) {
+                             return std::string("break_") + row.param;
+                         });
 
 TEST(freedos_run, output_longer_than_the_buffer_to_a_file)
 {

@@ -18,6 +18,7 @@ if(BUILD_TESTING)
     --room=${CMAKE_BINARY_DIR}/ROOM.COM
     --criterr=${CMAKE_BINARY_DIR}/CRITERR.COM
     --hold=${CMAKE_BINARY_DIR}/HOLD.COM
+    --fake-dos=${CMAKE_BINARY_DIR}/FAKEDOS.COM
     --boot=${VANTORIS_FREEDOS_IMAGE})
   # NAME FILTER SECONDS
   function(freedos_test name filter seconds)
@@ -26,13 +27,14 @@ if(BUILD_TESTING)
   endfunction()
   freedos_test(tables "freedos/freedos_table.*" 300)
   freedos_test(disk_errors "freedos_disk_error.*" 300)
-  freedos_test(runs "freedos_run.*" 300)
+  freedos_test(runs "freedos_run.*:freedos/freedos_ctrl_c.*" 300)
   freedos_test(far "freedos_far.*:-freedos_far.last_conf_within_4_gib_on_fat32" 300)
   freedos_test(fat32_edge "freedos_far.last_conf_within_4_gib_on_fat32" 600)
   freedos_test(closed_handles "freedos/freedos_closed_handles.*" 300)
   freedos_test(start_up "freedos/freedos_dos_version.*:freedos_start_up.*" 300)
   freedos_test(room "freedos_room.*" 300)
   freedos_test(critical_error "freedos_critical_error.*" 300)
+  freedos_test(dos_calls "freedos/freedos_dos_answers.*:freedos_dos_calls.*" 300)
   freedos_test(programs "freedos/freedos_program.*:freedos_viewer.*" 300)
   freedos_test(held_open "freedos/freedos_held_open.*" 300)
 endif()

@@ -20,12 +20,12 @@ fat_disk make_data_disk(const single_run &run, const std::string &dir, std::stri
 
 bytes batch_of(const single_run &run)
 {
-    std::string line = run.program;
+    std::string line = (run.run_under.empty() ? "" : "A:\\" + run.run_under + " ") + run.program;
     for (const std::string &arg : run.args)
         line += " " + arg;
     return (run.no_disk ? std::string() : data_drive(run) + ":\r\n") + run.before +
            "echo run > COM1\r\n" + line +
-           " > A:\\OUT.TXT\r\necho %ERRORLEVEL% > A:\\STATUS.TXT\r\n";
+           " > A:\\OUT.TXT\r\necho %ERRORLEVEL% > A:\\STATUS.TXT\r\n" + run.after;
 }
 
 // VANTORIS.COM's output and status, from A:.

@@ -23,6 +23,8 @@ struct single_run {
     std::string program = "A:\\VANTORIS.COM"; // the command run, output to A:\OUT.TXT
     std::vector<std::string> args;            // its arguments
     bytes before;                             // batch lines before the run, on the data drive
+    bytes after;                              // batch lines after it, the status taken
+    std::string run_under; // a program on A: that runs the command, and its arguments
     std::vector<std::pair<std::string, bytes>> programs; // more programs for A:
     bool ctrl_c = false; // typed break_delay_ms after the run starts
     int break_delay_ms = 0;

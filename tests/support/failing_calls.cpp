@@ -4,6 +4,7 @@
 #include <map>
 
 #include "host/file_calls.hpp"
+#include "host/stop_request.hpp"
 #include "support/in_process.hpp"
 
 namespace {
@@ -15,6 +16,7 @@ struct seam_state {
     int seen;                   // calls of kind so far
     std::map<int, int> file_of; // open handle to argument
     std::vector<file_call> log;
+    bool stops;
 };
 
 seam_state current;
@@ -40,6 +42,8 @@ file_call *log_call(call_kind kind, int file)
     bool fails = kind == state->kind && ++state->seen == state->nth;
     long printed = in_process_output == nullptr ? -1 : std::ftell(in_process_output);
     state->log.push_back({kind, file, printed, fails, 0, {}});
+    if (fails && state->stops)
+        stop_requested = true;
     return &state->log.back();
 }
 
@@ -115,6 +119,11 @@ bool commit(int handle)
     return !log_call(call_kind::commit, file_of_handle(handle))->failed;
 }
 
+void flush_all()
+{
+    log_call(call_kind::flush_all, -1);
+}
+
 const file_calls failing_table = {open_existing, open_list,      open_read_only, size,
                                   seek,          read,           write_at,       close,
                                   same,          host_file_room, nullptr};
@@ -122,27 +131,29 @@ const file_calls failing_table = {open_existing, open_list,      open_read_only,
 // As DOS does: the writes are held back until a commit.
 const file_calls holding_table = {open_existing, open_list,      open_read_only, size,
                                   seek,          read,           write_at,       close,
-                                  same,          host_file_room, commit};
+                                  same,          host_file_room, commit,
+                                  flush_all};
 
 } // namespace
 
 const char *call_kind_name(call_kind kind)
 {
     const char *const names[] = {"open", "size",  "same",  "seek",
-                                 "read", "write", "close", "commit"};
+                                 "read", "write", "close", "commit", "flush_all"};
     return names[static_cast<int>(kind)];
 }
 
 failing_calls::failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth,
-                             bool writes_held)
+                             bool writes_held, bool stops)
 {
-    current = {paths, kind, nth, 0, {}, {}};
+    current = {paths, kind, nth, 0, {}, {}, stops};
     state = &current;
     file_calls_in_use = writes_held ? &holding_table : &failing_table;
 }
 
 failing_calls::~failing_calls()
 {
+    stop_requested = false;
     file_calls_in_use = &host_file_calls;
     state = nullptr;
 }

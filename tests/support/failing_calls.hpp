@@ -13,8 +13,9 @@
 
 // file_open_existing and file_open_list are both opens; file_size and
 // file_same come with the opens, before anything is read.
-// commit comes only from a table that holds writes back, as DOS does.
-enum class call_kind { open, size, same, seek, read, write, close, commit };
+// commit and flush_all come only from a table that holds writes back, as
+// DOS does; flush_all tells no failure, so no test fails it.
+enum class call_kind { open, size, same, seek, read, write, close, commit, flush_all };
 constexpr call_kind call_kinds[] = {call_kind::open,  call_kind::size,  call_kind::same,
                                     call_kind::seek,  call_kind::read,  call_kind::write,
                                     call_kind::close, call_kind::commit};
@@ -35,10 +36,12 @@ struct file_call {
 // does nothing, but for a close: that still closes the handle, as a
 // close that fails on POSIX or Windows has. With writes_held the table
 // has a commit, as DOS's has, which does nothing but fail when chosen.
+// With stops, the failing call sets the stop flag too, as Ctrl-C ends a
+// DOS gap fill between two blocks; the flag is cleared at the end.
 class failing_calls {
 public:
     failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth,
-                  bool writes_held = false);
+                  bool writes_held = false, bool stops = false);
     ~failing_calls();
     failing_calls(const failing_calls &) = delete;
     failing_calls &operator=(const failing_calls &) = delete;
