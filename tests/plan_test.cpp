@@ -267,18 +267,18 @@ constexpr std::uint64_t fat16_max = 2147483647;
 // the same figure are taken to share it.
 constexpr file_room free_space(std::uint64_t bytes)
 {
-    return {{true, bytes}, unknown, unknown, nullptr, 0, unknown};
+    return {{true, bytes}, unknown, unknown, nullptr, 0, unknown, false};
 }
 
 // Free space on the volume the host calls id, handed out in units.
 constexpr file_room on_volume(std::uint64_t id, std::uint64_t bytes, std::uint64_t unit)
 {
-    return {{true, bytes}, unknown, unknown, nullptr, unit, {true, id}};
+    return {{true, bytes}, unknown, unknown, nullptr, unit, {true, id}, false};
 }
 
 constexpr file_room size_limit(std::uint64_t bytes)
 {
-    return {unknown, {true, bytes}, unknown, nullptr, 0, unknown};
+    return {unknown, {true, bytes}, unknown, nullptr, 0, unknown, false};
 }
 
 const char two_names[] = "ALPHA\nBETA\n";
@@ -411,7 +411,7 @@ const room_case room_cases[] = {
     // Conf 3,918,764's record ends at byte 2,147,483,222, the next one's
     // past 2 GiB less one byte.
     {"fat16_stops_past_2_gib",
-     {unknown, unknown, {true, fat16_max}, "FAT16", 0, unknown},
+     {unknown, unknown, {true, fat16_max}, "FAT16", 0, unknown, false},
      nothing_known,
      "3918764",
      two_names,
@@ -423,7 +423,7 @@ const room_case room_cases[] = {
      plan_status::stopped,
      false},
     {"volume_of_unknown_kind",
-     {unknown, unknown, {true, fat16_max}, nullptr, 0, unknown},
+     {unknown, unknown, {true, fat16_max}, nullptr, 0, unknown, false},
      nothing_known,
      "3918764",
      two_names,
@@ -431,7 +431,7 @@ const room_case room_cases[] = {
      plan_status::stopped,
      false},
     {"fat32_takes_4_gib_less_one_byte",
-     {unknown, unknown, {true, 4294967295}, "FAT32", 0, unknown},
+     {unknown, unknown, {true, 4294967295}, "FAT32", 0, unknown, false},
      nothing_known,
      "3918764",
      two_names,
@@ -440,7 +440,7 @@ const room_case room_cases[] = {
      false},
     // Out of space on FAT32: the space's reason, and no word of FAT16.
     {"fat32_out_of_space",
-     {{true, 100}, unknown, {true, 4294967295}, "FAT32", 0, {true, 3}},
+     {{true, 100}, unknown, {true, 4294967295}, "FAT32", 0, {true, 3}, false},
      nothing_known,
      "3",
      two_names,
