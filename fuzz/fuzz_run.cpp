@@ -4,11 +4,11 @@
 // outside the records of the confs it reported, and every conf it
 // reported is the template as loaded with its name and path.
 #include <cerrno>
-#include <exception>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -334,7 +334,9 @@ INSTANTIATE_TEST_SUITE_P(seam, held_writes, testing::ValuesIn(batch_rows()), cas
 // Each read of the list failed where writes are held, and then the
 // commit that settles the confs before the message fails too: the run
 // ends failed, naming the file whose commit failed, never as done.
-TEST_F(conf_fixture, held_list_read_error_whose_commit_fails_ends_failed)
+class held_list_read : public conf_fixture {};
+
+TEST_F(held_list_read, error_whose_settling_commit_fails_ends_failed)
 {
     const std::vector<std::string> args = {data_path, ext_path, list_path, "5", "12"};
     int list_reads = 0;
@@ -347,25 +349,22 @@ TEST_F(conf_fixture, held_list_read_error_whose_commit_fails_ends_failed)
             run_in_process(args, dir + "/output");
             log = calls.log();
         }
-        // The first commit after the failing read: the one that settles.
-        int commits = 0;
-        bool after = false;
-        int settle = 0;
-        for (const file_call &call : log) {
-            after = after || (call.kind == call_kind::read && call.failed);
-            if (call.kind == call_kind::commit)
-                commits++;
-            if (call.kind == call_kind::commit && after && settle == 0)
-                settle = commits;
-        }
-        std::size_t read_failed = 0;
-        while (read_failed < log.size() && !(log[read_failed].kind == call_kind::read &&
-                                             log[read_failed].failed))
-            read_failed++;
-        if (read_failed == log.size())
+        // The failing read, and the first commit after it: the one that
+        // settles the confs written before the message.
+        auto failed_read = std::find_if(log.begin(), log.end(), [](const file_call &call) {
+            return call.kind == call_kind::read && call.failed;
+        });
+        if (failed_read == log.end())
             break; // past the run's last read
-        if (log[read_failed].file != 2 || settle == 0)
+        int settle =
+            static_cast<int>(std::count_if(log.begin(), failed_read, [](const file_call &call) {
+                return call.kind == call_kind::commit;
+            }));
+        if (failed_read->file != 2 ||
+            std::none_of(failed_read, log.end(),
+                         [](const file_call &call) { return call.kind == call_kind::commit; }))
             continue; // a template read, or nothing held to settle
+        settle++;
         list_reads++;
         lay_out(ten_confs(), names_list(30));
         failing_calls calls({data_path, ext_path, list_path}, call_kind::read, nth_read, true,

@@ -46,8 +46,7 @@ bool names_conf_and_path(const std::string &line, const std::string &prefix,
         return false;
     std::size_t at = prefix.size();
     std::size_t digits = line.find_first_not_of("0123456789", at);
-    return digits != at && digits != std::string::npos &&
-           line.substr(digits) == " from " + path;
+    return digits != at && digits != std::string::npos && line.substr(digits) == " from " + path;
 }
 
 // Whether line is a message the program may end with when a call of
@@ -156,8 +155,8 @@ protected:
         const plan_case &row = GetParam();
         lay_out(row.files, row.list);
         failing_calls calls({data_path, ext_path, list_path}, kind, nth);
-        plan_result result = plan_in_process(
-            {data_path, ext_path, list_path, row.template_conf, row.start}, dir);
+        plan_result result =
+            plan_in_process({data_path, ext_path, list_path, row.template_conf, row.start}, dir);
         return {result, calls.log()};
     }
 };
@@ -255,7 +254,8 @@ protected:
         std::vector<std::string> args;
         for (std::string arg : row.args) {
             for (const auto &[mark, path] :
-                 {std::pair<std::string, std::string>{"{data}", data_path}, {"{ext}", ext_path},
+                 {std::pair<std::string, std::string>{"{data}", data_path},
+                  {"{ext}", ext_path},
                   {"{dir}", dir}})
                 if (arg.compare(0, mark.size(), mark) == 0)
                     arg.replace(0, mark.size(), path);
@@ -293,10 +293,12 @@ TEST_P(show_failing_call, is_reported_and_changes_nothing)
                 EXPECT_EQ(failed.err, clean.err);
             } else {
                 EXPECT_EQ(failed.out, clean.out.substr(0, static_cast<std::size_t>(call.printed)));
-                std::string last = failed.err.empty() ? "" : failed.err.substr(0, failed.err.size() - 1);
-                last = last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
-                EXPECT_TRUE(is_message_for(kind, call.file, last, paths[call.file],
-                                           "vantoris-show", true))
+                std::string last =
+                    failed.err.empty() ? "" : failed.err.substr(0, failed.err.size() - 1);
+                last =
+                    last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
+                EXPECT_TRUE(
+                    is_message_for(kind, call.file, last, paths[call.file], "vantoris-show", true))
                     << failed.err;
             }
             expect_files(row.files);

@@ -467,8 +467,10 @@ const std::vector<plan_list_case> &plan_list_cases()
          after_ctrl_z(1) + look_1, plan_status::look},
         // A Ctrl-Z at a line's start, inside one, and before a last line
         // without its line end.
-        {"ctrl_z_before_a_name", "ALPHA\n\x1a" "B\n", alpha, after_ctrl_z(1) + look_1,
-         plan_status::look},
+        {"ctrl_z_before_a_name",
+         "ALPHA\n\x1a"
+         "B\n",
+         alpha, after_ctrl_z(1) + look_1, plan_status::look},
         {"ctrl_z_after_a_name", "ALPHA\nBETA\x1a\n", alpha_beta, no_line_end + plan_clean_verdict,
          plan_status::clean},
         {"ctrl_z_before_a_line_without_its_end", "ALPHA\n\x1a\nBETA", alpha,
