@@ -164,10 +164,11 @@ show_status show_confs(const show_request &request, tool_output *out, tool_outpu
     show_status status = show_files(&files);
     // A failed close is the host's report of an error on the file, which
     // the listing may have met unseen; the first failure is the one told.
-    for (const char *path : {request.data_path, request.ext_path}) {
-        int handle = path == request.data_path ? files.data_file : files.ext_file;
-        if (!file_close(handle) && status == show_status::done) {
-            const char *pieces[] = {"cannot read ", path};
+    const int handles[] = {files.data_file, files.ext_file};
+    const char *const paths[] = {request.data_path, request.ext_path};
+    for (int i = 0; i < 2; i++) {
+        if (!file_close(handles[i]) && status == show_status::done) {
+            const char *pieces[] = {"cannot read ", paths[i]};
             status = complain(&files, pieces, std::size(pieces));
         }
     }
