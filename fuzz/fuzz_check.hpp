@@ -13,4 +13,19 @@
         }                                                                                          \
     } while (0)
 
+// The harness's own trouble, not the code's: its scratch cannot be made
+// or written (a full disk, a read-only temporary folder). It says so
+// and ends with a status of its own, which .ci/faults tells from a
+// finding, and libFuzzer keeps no input for it.
+constexpr int fuzz_trouble_status = 3;
+
+#define FUZZ_SCRATCH(condition)                                                                    \
+    do {                                                                                           \
+        if (!(condition)) {                                                                        \
+            std::fprintf(stderr, "%s:%d: harness trouble, not a finding: %s\n", __FILE__,          \
+                         __LINE__, #condition);                                                    \
+            std::_Exit(fuzz_trouble_status);                                                       \
+        }                                                                                          \
+    } while (0)
+
 #endif

@@ -16,11 +16,11 @@ namespace {
 int list_file(const std::uint8_t *data, std::size_t size)
 {
     static std::FILE *file = std::tmpfile();
-    FUZZ_REQUIRE(file != nullptr);
+    FUZZ_SCRATCH(file != nullptr);
     int handle = fileno(file);
-    FUZZ_REQUIRE(ftruncate(handle, 0) == 0);
-    FUZZ_REQUIRE(pwrite(handle, data, size, 0) == static_cast<ssize_t>(size));
-    FUZZ_REQUIRE(lseek(handle, 0, SEEK_SET) == 0);
+    FUZZ_SCRATCH(ftruncate(handle, 0) == 0);
+    FUZZ_SCRATCH(pwrite(handle, data, size, 0) == static_cast<ssize_t>(size));
+    FUZZ_SCRATCH(lseek(handle, 0, SEEK_SET) == 0);
     return handle;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -88,7 +89,7 @@ scratch make_scratch()
     const char *temporary = std::getenv("TMPDIR");
     std::string name =
         std::string(temporary != nullptr ? temporary : "/tmp") + "/vantoris-fuzz-XXXXXX";
-    FUZZ_REQUIRE(mkdtemp(&name[0]) != nullptr);
+    FUZZ_SCRATCH(mkdtemp(&name[0]) != nullptr);
     scratch s;
     s.dir = name;
     s.data = s.dir + "/cnames.@@@";
@@ -96,7 +97,7 @@ scratch make_scratch()
     s.list = s.dir + "/conflist";
     s.missing = s.dir + "/missing";
     s.folder = s.dir + "/folder";
-    FUZZ_REQUIRE(mkdir(s.folder.c_str(), 0700) == 0);
+    FUZZ_SCRATCH(mkdir(s.folder.c_str(), 0700) == 0);
     return s;
 }
 
@@ -107,7 +108,7 @@ const scratch &scratch_files()
     static const scratch files = make_scratch();
     // Registered once files exists, so it runs before files is destroyed.
     static const bool removed_at_exit = std::atexit(remove_scratch) == 0;
-    FUZZ_REQUIRE(removed_at_exit);
+    FUZZ_SCRATCH(removed_at_exit);
     return files;
 }
 
@@ -119,6 +120,17 @@ void remove_scratch()
     unlink(s.list.c_str());
     rmdir(s.folder.c_str());
     rmdir(s.dir.c_str());
+}
+
+// A scratch file written whole; false where the disk refused it.
+bool scratch_written(const std::string &path, const bytes &data)
+{
+    try {
+        write_bytes(path, data);
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
 }
 
 // A size near whole records, some bytes short or over.
@@ -294,16 +306,15 @@ std::string output_of(std::FILE *out)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     static std::FILE *out = std::tmpfile();
-    FUZZ_REQUIRE(out != nullptr);
+    FUZZ_SCRATCH(out != nullptr);
 
     input in = {data, size, 0};
     setup s = build_setup(&in);
     const scratch &files = scratch_files();
-    write_bytes(files.data, s.data);
-    write_bytes(files.ext, s.ext);
-    write_bytes(files.list, s.list);
+    FUZZ_SCRATCH(scratch_written(files.data, s.data) && scratch_written(files.ext, s.ext) &&
+                 scratch_written(files.list, s.list));
 
-    FUZZ_REQUIRE(std::fseek(out, 0, SEEK_SET) == 0 && ftruncate(fileno(out), 0) == 0);
+    FUZZ_SCRATCH(std::fseek(out, 0, SEEK_SET) == 0 && ftruncate(fileno(out), 0) == 0);
     const char *argv[] = {s.data_path.c_str(), s.ext_path.c_str(), s.list_path.c_str(),
                           s.template_text.c_str(), s.start_text.c_str()};
     // Compared around each run, not against the first run's: between runs

@@ -202,17 +202,24 @@ run_status look_conf(run_state *run, void *context, std::int64_t conf, const cha
 
 // What the tool never reads of the list, and whether the list is a file
 // at all; a regular file is read on from where the run's reading ended.
+// What cannot be read there could hold the lines a warning is due for.
 void finish_list(run_state *run, plan_state *plan)
 {
     std::uint64_t size;
     unsigned char block[list_block_size];
+    long long got = -1; // a failed seek reads nothing
 
     plan->list_not_regular = !file_size(run->list.handle, &size);
-    if (plan->list_not_regular || !plan->bytes.ended ||
-        !file_seek(run->list.handle, plan->bytes.seen))
+    if (plan->list_not_regular || !plan->bytes.ended)
         return;
-    for (long long got; (got = file_read(run->list.handle, block, sizeof block)) > 0;)
-        count_list_bytes(&plan->bytes, block, static_cast<std::size_t>(got));
+    if (file_seek(run->list.handle, plan->bytes.seen))
+        while ((got = file_read(run->list.handle, block, sizeof block)) > 0)
+            count_list_bytes(&plan->bytes, block, static_cast<std::size_t>(got));
+    if (got == 0)
+        return;
+    const char *pieces[] = {"vantoris-plan: cannot read ", run->list_path};
+    print_pieces(run->out, pieces, std::size(pieces));
+    plan->outcome = plan_outcome::trouble;
 }
 
 // After the listing: the files closed, since a failed close fails the

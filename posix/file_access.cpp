@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -142,8 +143,12 @@ bool host_open_list(const char *path, int *handle)
     return true;
 }
 
+// A position past off_t's range would turn negative in the cast, and
+// -1, lseek's error return, would then read as the position reached.
 bool host_seek(int handle, std::uint64_t position)
 {
+    if (position > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return false;
     off_t wanted = static_cast<off_t>(position);
 
     return lseek(handle, wanted, SEEK_SET) == wanted;

@@ -162,8 +162,16 @@ show_status show_confs(const show_request &request, tool_output *out, tool_outpu
         return complain(&files, pieces, std::size(pieces));
     }
     show_status status = show_files(&files);
-    file_close(files.data_file);
-    file_close(files.ext_file);
+    // A failed close is the host's report of an error on the file, which
+    // the listing may have met unseen; the first failure is the one told.
+    const int handles[] = {files.data_file, files.ext_file};
+    const char *const paths[] = {request.data_path, request.ext_path};
+    for (int i = 0; i < 2; i++) {
+        if (!file_close(handles[i]) && status == show_status::done) {
+            const char *pieces[] = {"cannot read ", paths[i]};
+            status = complain(&files, pieces, std::size(pieces));
+        }
+    }
     // A listing that did not reach its reader must not pass for one.
     if (!output_flush(out)) {
         const char *pieces[] = {"cannot write the listing"};

@@ -28,6 +28,7 @@
 // A record file's close may report a write the host took earlier and
 // lost, hence "Unable to write". A close in a run that is refused or
 // stopped anyway adds nothing: the first failure is the one reported.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -175,6 +176,20 @@ std::string through_number(const std::string &out, int count)
     return out.substr(0, at);
 }
 
+// How many conf numbers a run's output holds in its first printed bytes.
+int numbers_printed(const std::string &out, long printed)
+{
+    int count = 0;
+    std::size_t end = static_cast<std::size_t>(printed);
+    for (std::size_t at = out.find('\n') + 1, space; (space = out.find(' ', at)) < end;
+         at = space + 1) {
+        if (space == at || out.find_first_not_of("0123456789", at) != space)
+            break;
+        count++;
+    }
+    return count;
+}
+
 class failing_call : public conf_fixture, public testing::WithParamInterface<fault_row> {
 protected:
     seam_run run_row(call_kind kind, int nth, bool writes_held)
@@ -282,10 +297,15 @@ std::vector<batch_row> batch_rows()
     std::vector<int> fifteens(13, 15);
     fifteens.insert(fifteens.begin(), 1);
     fifteens.push_back(4);
+    std::vector<int> sixteens(12, 16);
+    sixteens.insert(sixteens.begin(), 1);
+    sixteens.push_back(7);
     return {
         {"records_of_548", {ten_confs(), names_list(200), "5", "10"}, {1, 64, 64, 64, 7}, "209 "},
         // 4,256 bytes a conf: 15 in 64 KiB.
         {"records_of_4000", {confs_of_length(4000), names_list(200), "5", "10"}, fifteens, "209 "},
+        // 4,096 bytes a conf: 16 fill 64 KiB exactly.
+        {"records_of_3840", {confs_of_length(3840), names_list(200), "5", "10"}, sixteens, "209 "},
         {"records_of_65535", {confs_of_length(65535), names_list(3), "5", "10"}, {1, 1, 1}, "12 "},
         {"conf_that_cannot_be_made",
          {long_path, names_list(200), "5", "30"},
@@ -309,23 +329,28 @@ TEST_P(held_writes, numbers_follow_the_commit_of_their_batch)
         result.out.compare(result.out.size() - row.ends.size(), row.ends.size(), row.ends) == 0)
         << result.out;
 
+    // Confs whose records each file holds written, and committed: a
+    // number stands only where both files committed its records.
     std::vector<int> batches;
-    int written = 0;
-    int committed = 0;
+    int written[2] = {};
+    int committed[2] = {};
     for (const file_call &call : calls.log()) {
-        if (call.kind == call_kind::write && call.file == 1)
-            written++;
+        int standing = std::min(committed[0], committed[1]);
+        EXPECT_LE(numbers_printed(result.out, call.printed), standing)
+            << "a number printed before both files committed its records";
+        if (call.kind == call_kind::write)
+            written[call.file]++;
         if (call.kind != call_kind::commit)
             continue;
-        EXPECT_EQ(call.printed, static_cast<long>(through_number(result.out, committed).size()))
-            << "printed before the commit after conf " << written;
-        if (call.file == 1) {
-            batches.push_back(written - committed);
-            committed = written;
-        }
+        EXPECT_EQ(call.printed, static_cast<long>(through_number(result.out, standing).size()))
+            << "printed before the commit after conf " << written[1];
+        if (call.file == 1)
+            batches.push_back(written[1] - committed[1]);
+        committed[call.file] = written[call.file];
     }
     EXPECT_EQ(batches, row.batches);
-    EXPECT_EQ(committed, written) << "confs written but never committed";
+    EXPECT_EQ(committed[0], written[0]) << "conf records written but never committed";
+    EXPECT_EQ(committed[1], written[1]) << "extension records written but never committed";
     expect_flushed_at_the_end(calls.log());
 }
 
@@ -431,7 +456,8 @@ TEST_P(stopped_write, ends_the_run_without_a_message)
     const std::vector<std::string> args = {data_path, ext_path, list_path, "5", "12"};
     const std::string all = run_in_process(args, dir + "/clean").out;
     lay_out(before, names_list(70));
-    failing_calls calls({data_path, ext_path, list_path}, call_kind::write, row.write, true, true);
+    failing_calls calls({data_path, ext_path, list_path}, call_kind::write, row.write, true,
+                        call_kind::open, 0, true);
     run_result result = run_in_process(args, dir + "/output");
     EXPECT_EQ(result.status, run_status::failed);
     EXPECT_EQ(result.out, through_number(all, row.printed));
@@ -443,5 +469,54 @@ INSTANTIATE_TEST_SUITE_P(seam, stopped_write,
                          [](const testing::TestParamInfo<stopped_row> &row) {
                              return "write_" + std::to_string(row.param.write);
                          });
+
+
+// Each read of the list failed where writes are held, and then the
+// commit that settles the confs before the message fails too: the run
+// ends failed, naming the file whose commit failed, never as done.
+class held_list_read : public conf_fixture {};
+
+TEST_F(held_list_read, error_whose_settling_commit_fails_ends_failed)
+{
+    const std::vector<std::string> args = {data_path, ext_path, list_path, "5", "12"};
+    int list_reads = 0;
+    for (int nth_read = 1;; nth_read++) {
+        SCOPED_TRACE("failing read " + std::to_string(nth_read));
+        lay_out(ten_confs(), names_list(30));
+        std::vector<file_call> log;
+        {
+            failing_calls calls({data_path, ext_path, list_path}, call_kind::read, nth_read, true);
+            run_in_process(args, dir + "/output");
+            log = calls.log();
+        }
+        // The failing read, and the first commit after it: the one that
+        // settles the confs written before the message.
+        auto failed_read = std::find_if(log.begin(), log.end(), [](const file_call &call) {
+            return call.kind == call_kind::read && call.failed;
+        });
+        if (failed_read == log.end())
+            break; // past the run's last read
+        int settle =
+            static_cast<int>(std::count_if(log.begin(), failed_read, [](const file_call &call) {
+                return call.kind == call_kind::commit;
+            }));
+        if (failed_read->file != 2 ||
+            std::none_of(failed_read, log.end(),
+                         [](const file_call &call) { return call.kind == call_kind::commit; }))
+            continue; // a template read, or nothing held to settle
+        settle++;
+        list_reads++;
+        lay_out(ten_confs(), names_list(30));
+        failing_calls calls({data_path, ext_path, list_path}, call_kind::read, nth_read, true,
+                            call_kind::commit, settle);
+        run_result result = run_in_process(args, dir + "/output");
+        EXPECT_EQ(result.status, run_status::failed);
+        const std::string tail = "Unable to write " + data_path;
+        EXPECT_TRUE(result.out.size() >= tail.size() &&
+                    result.out.compare(result.out.size() - tail.size(), tail.size(), tail) == 0)
+            << result.out;
+    }
+    EXPECT_GT(list_reads, 0) << "no read of the list had confs to settle after it";
+}
 
 } // namespace

@@ -4,11 +4,14 @@
 // Ctrl-Z), and the files open while another program holds them open
 // for reading and writing (a Windows share mode that denies anything
 // would refuse them).
+#include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
 #include "core/messages.hpp"
+#include "host/file_access.hpp"
+#include "support/case_name.hpp"
 #include "support/conf_fixture.hpp"
 #include "support/process.hpp"
 #include "support/scratch.hpp"
@@ -75,5 +78,48 @@ TEST_F(host_files, files_held_open_by_another_program_are_opened_and_left_unlock
     }
     EXPECT_EQ(read_bytes(list_path), "FIRST\r\nSECOND\r\n\x1a");
 }
+
+// The seek of host/file_access.hpp on this host's own table: true only
+// where the handle then stands exactly at the position asked for, so a
+// read there gives the file's byte at it, or nothing past the end. A
+// position past the host's signed range is refused, never wrapped round
+// to a negative offset that lseek's error return could pass for.
+struct seek_row {
+    const char *name;
+    std::uint64_t position;
+    bool reached;
+    const char *read; // the bytes a read of 2 there gives
+};
+
+const seek_row seek_rows[] = {
+    {"start", 0, true, "AB"},
+    {"inside", 3, true, "DE"},
+    {"last_byte", 9, true, "J"},
+    {"end", 10, true, ""},
+    {"past_the_end", 11, true, ""},
+    {"past_4_gib", (std::uint64_t{1} << 32) + 1, true, ""},
+    {"past_the_signed_range", std::uint64_t{1} << 63, false, nullptr},
+    {"uint64_max", UINT64_MAX, false, nullptr},
+};
+
+class host_seek : public conf_fixture, public testing::WithParamInterface<seek_row> {};
+
+TEST_P(host_seek, stands_at_the_position_asked_or_says_it_cannot)
+{
+    const seek_row &row = GetParam();
+    write_bytes(data_path, "ABCDEFGHIJ");
+    int handle = -1;
+    ASSERT_TRUE(file_open_read_only(data_path.c_str(), &handle));
+    EXPECT_EQ(file_seek(handle, row.position), row.reached);
+    if (row.reached) {
+        char got[2] = {};
+        long long count = file_read(handle, got, sizeof got);
+        EXPECT_EQ(std::string(got, static_cast<std::size_t>(count < 0 ? 0 : count)), row.read);
+    }
+    EXPECT_TRUE(file_close(handle));
+    EXPECT_EQ(read_bytes(data_path), "ABCDEFGHIJ");
+}
+
+INSTANTIATE_TEST_SUITE_P(files, host_seek, testing::ValuesIn(seek_rows), case_name());
 
 } // namespace

@@ -1,8 +1,9 @@
 // What the host tells of how far an open file may grow, on every host
 // that runs the tests natively or under an emulator: the free space is
-// that of the file's own volume, in bytes (a file that grows by 32 MiB
-// takes 32 MiB of it), and a handle that is no file on a disk has no
+// that of the file's own volume, in bytes, as the host itself tells it
+// for the file's folder, and a handle that is no file on a disk has no
 // volume to tell of.
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
@@ -10,6 +11,7 @@
 #include "host/file_access.hpp"
 #include "support/process.hpp"
 #include "support/scratch.hpp"
+#include "support/volume_free.hpp"
 
 namespace {
 
@@ -41,48 +43,64 @@ bytes incompressible(std::size_t size)
     return data;
 }
 
-// The volume is shared with other tests and programs, which write and
-// delete meanwhile: an attempt whose drop misses 32 MiB by more than a
-// quarter is made again, up to ten times. A figure in blocks, kilobytes or
-// clusters, or one of another volume, misses it every time.
-TEST(file_room, free_space_is_the_volumes_and_shrinks_as_a_file_grows)
+// file_room_of's free space beside the host's own figure of the file's
+// folder, read just before and just after it: the volume is shared with
+// other tests and programs, which write and delete meanwhile, so where
+// the two readings agree nothing changed in between and the figure must
+// be theirs to the byte; where they differ it must lie between them.
+// A figure in blocks, kilobytes or clusters, or one of another volume,
+// is neither. Some attempt of a hundred sees the volume still.
+void expect_the_hosts_free_space(const std::string &dir, const std::string &path)
 {
-    std::string dir = make_scratch_dir();
-    std::string path = dir + "/growing";
-    const bytes data = incompressible(32 * mib);
-    file_room before = {};
-    file_room after = {};
-    std::string drops;
-    bool within = false;
-
-    for (int attempt = 0; attempt < 10; attempt++) {
-        write_bytes(path, "");
-        before = room_of(path);
-        write_bytes(path, data);
-        after = room_of(path);
-        if (!before.free_space.known || !after.free_space.known)
-            break;
-        std::uint64_t drop = before.free_space.bytes - after.free_space.bytes;
-        drops += " " + std::to_string(drop);
-        within = drop >= 24 * mib && drop <= 40 * mib;
-        if (within)
-            break;
+    int settled = 0;
+    int between = 0;
+    std::string seen;
+    for (int attempt = 0; attempt < 100 && settled == 0; attempt++) {
+        std::uint64_t before = 0;
+        std::uint64_t after = 0;
+        ASSERT_TRUE(volume_free_bytes(dir, &before));
+        file_room room = room_of(path);
+        ASSERT_TRUE(volume_free_bytes(dir, &after));
+        ASSERT_TRUE(room.free_space.known);
+        std::uint64_t told = room.free_space.bytes;
+        bool inside = told >= std::min(before, after) && told <= std::max(before, after);
+        between += inside ? 1 : 0;
+        if (before == after) {
+            settled++;
+            EXPECT_EQ(told, before) << "the host's figure read around it";
+        } else if (seen.size() < 200) {
+            seen += " " + std::to_string(before) + "/" + std::to_string(told) + "/" +
+                    std::to_string(after);
+        }
     }
-    remove_tree(dir);
+    EXPECT_GT(between, 0) << "never between the host's figures:" << seen;
+}
 
-    ASSERT_TRUE(before.free_space.known);
-    ASSERT_TRUE(after.free_space.known);
-    EXPECT_TRUE(within) << "drops of" << drops << " bytes for " << 32 * mib;
-    // The same file system both times, and one whose largest file, if
-    // told, holds the file as it now is; its allocation unit a power of
-    // two, which every host's block and cluster is.
-    EXPECT_EQ(before.volume_kind == nullptr, after.volume_kind == nullptr);
-    EXPECT_TRUE(after.volume.known);
-    EXPECT_EQ(after.volume.bytes, before.volume.bytes);
-    EXPECT_GE(after.unit, 512u);
-    EXPECT_EQ(after.unit & (after.unit - 1), 0u) << after.unit;
-    if (after.volume_limit.known) {
-        EXPECT_GE(after.volume_limit.bytes, 32 * mib);
+// A scratch folder removed however the test ends.
+class file_room_file : public testing::Test {
+protected:
+    void TearDown() override { remove_tree(dir); }
+    std::string dir = make_scratch_dir();
+};
+
+TEST_F(file_room_file, free_space_is_the_hosts_figure_for_the_files_volume)
+{
+    std::string path = dir + "/growing";
+
+    write_bytes(path, "");
+    expect_the_hosts_free_space(dir, path);
+    write_bytes(path, incompressible(32 * mib));
+    expect_the_hosts_free_space(dir, path);
+    file_room room = room_of(path);
+
+    // A volume that is told, with an allocation unit a power of two,
+    // which every host's block and cluster is, and a file system whose
+    // largest file, if told, holds the file as it now is.
+    EXPECT_TRUE(room.volume.known);
+    EXPECT_GE(room.unit, 512u);
+    EXPECT_EQ(room.unit & (room.unit - 1), 0u) << room.unit;
+    if (room.volume_limit.known) {
+        EXPECT_GE(room.volume_limit.bytes, 32 * mib);
     }
 }
 

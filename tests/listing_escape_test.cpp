@@ -7,6 +7,7 @@
 #include "hosted/output.hpp"
 #include "listing/escape.hpp"
 #include "listing/listing.hpp"
+#include "support/scratch.hpp"
 
 namespace {
 
@@ -49,17 +50,25 @@ TEST_P(escape_table, shows_each_byte_readably)
 
 INSTANTIATE_TEST_SUITE_P(show, escape_table, testing::ValuesIn(escape_cases));
 
+// The summary as printed to a file of the suite's own scratch folder:
+// std::tmpfile() of the Windows C library makes its file in the root
+// of the drive, which wine at times refuses.
 std::string summary_of(std::uint16_t record_length, std::int64_t data, std::int64_t ext)
 {
-    std::FILE *file = std::tmpfile();
-    tool_output out = {file};
-    print_summary(&out, record_length, data, ext);
-    std::fflush(file);
-    std::rewind(file);
+    const std::string dir = make_scratch_dir();
+    std::FILE *file = std::fopen((dir + "/summary").c_str(), "w+b");
     std::string text;
-    for (int c; (c = std::fgetc(file)) != EOF;)
-        text += static_cast<char>(c);
-    std::fclose(file);
+    EXPECT_NE(file, nullptr) << "cannot make " << dir << "/summary";
+    if (file != nullptr) {
+        tool_output out = {file};
+        print_summary(&out, record_length, data, ext);
+        std::fflush(file);
+        std::rewind(file);
+        for (int c; (c = std::fgetc(file)) != EOF;)
+            text += static_cast<char>(c);
+        EXPECT_EQ(std::fclose(file), 0);
+    }
+    remove_tree(dir);
     return text;
 }
 

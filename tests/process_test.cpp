@@ -4,9 +4,11 @@
 #include <string>
 
 #include "core/messages.hpp"
+#include "support/case_name.hpp"
 #include "support/conf_fixture.hpp"
 #include "support/failing_list.hpp"
 #include "support/process.hpp"
+#include "support/run_cases.hpp"
 #include "support/scratch.hpp"
 
 namespace {
@@ -42,6 +44,32 @@ TEST_F(tool_process, makes_the_confs_and_exits_0)
     expect_conf(&expected, before, 5, 13, "BETA", "C:\\CONFS\\13");
     expect_files(expected);
 }
+
+// Each template path row as a real process, which .ci/faults runs under
+// memcheck: a path field that its text fills, with no NUL of its own,
+// is read without a byte beyond it.
+class path_process : public conf_fixture, public testing::WithParamInterface<path_case> {};
+
+TEST_P(path_process, gives_each_new_conf_its_path)
+{
+    ASSERT_FALSE(tool_path.empty()) << "run the tests with --tool=PATH";
+    const path_case &c = GetParam();
+    run_input input = input_of(c);
+    lay_out(input.files, input.list);
+
+    process_result result =
+        run_tool({data_path, ext_path, list_path, input.template_conf, input.start});
+    std::int64_t first = std::stoll(c.start);
+    EXPECT_EQ(result.exit_status, 0);
+    EXPECT_EQ(result.out, banner + std::to_string(first) + " " + std::to_string(first + 1) + " ");
+    EXPECT_EQ(result.err, "");
+    conf_files expected = input.files;
+    expect_conf(&expected, input.files, 5, first, "A", c.paths[0]);
+    expect_conf(&expected, input.files, 5, first + 1, "B", c.paths[1]);
+    expect_files(expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(process, path_process, testing::ValuesIn(path_cases()), case_name());
 
 TEST_F(tool_process, wrong_argument_count_prints_usage_and_exits_1)
 {

@@ -1,10 +1,13 @@
 #include "freedos/freedos_boot.hpp"
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -85,11 +88,68 @@ bool send_break(const freedos_session &s)
     return sent;
 }
 
+// The session's limit in the emulator's own progress: the processor
+// time qemu has had, which a loaded machine slows as much as the guest,
+// not the wall clock. A guest that waits without using any is ended by
+// a wall-clock limit several times as long.
+struct qemu_clock {
+    pid_t qemu;
+    double cpu_seconds;
+    std::chrono::steady_clock::time_point wall_end;
+};
+
+constexpr int wall_clock_factor = 5;
+
+qemu_clock start_clock(pid_t qemu, int seconds)
+{
+    return {qemu, static_cast<double>(seconds),
+            std::chrono::steady_clock::now() + std::chrono::seconds(seconds * wall_clock_factor)};
+}
+
+// Processor time of the process so far, user and system, in seconds;
+// 0 when /proc does not tell.
+double cpu_seconds_of(pid_t pid)
+{
+    std::string stat = read_bytes("/proc/" + std::to_string(pid) + "/stat");
+    std::size_t at = stat.rfind(')');
+    if (at == std::string::npos)
+        return 0;
+    std::istringstream fields(stat.substr(at + 1));
+    std::string field;
+    unsigned long long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; i++) // utime is field 14, stime 15
+        if (i >= 14)
+            ticks += std::stoull(field);
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+bool expired(const qemu_clock &clock)
+{
+    return std::chrono::steady_clock::now() > clock.wall_end ||
+           cpu_seconds_of(clock.qemu) > clock.cpu_seconds;
+}
+
+// Waits for qemu's end until the clock expires; then qemu is killed and
+// -1 given, as wait_tool does.
+int wait_qemu(const qemu_clock &clock)
+{
+    int status = 0;
+    while (!expired(clock)) {
+        pid_t got = waitpid(clock.qemu, &status, WNOHANG);
+        if (got == clock.qemu)
+            return status;
+        if (got < 0 && errno != EINTR)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return wait_tool(clock.qemu, std::chrono::milliseconds(0));
+}
+
 // Waits for the batch file's line on COM1, then types Ctrl-C.
-bool break_when_asked(const freedos_session &s, std::chrono::steady_clock::time_point end)
+bool break_when_asked(const freedos_session &s, const qemu_clock &clock)
 {
     const std::string serial = s.work + "/com1.txt";
-    while (std::chrono::steady_clock::now() < end) {
+    while (!expired(clock)) {
         if (file_exists(serial) && read_bytes(serial).find(s.break_after) != std::string::npos) {
             std::this_thread::sleep_for(std::chrono::milliseconds(s.break_delay_ms));
             return send_break(s);
@@ -110,18 +170,17 @@ bool boot_freedos(const freedos_session &s, std::string *failure)
     options.args = qemu_args(s);
     options.out_path = s.work + "/qemu.out";
     options.err_path = s.work + "/qemu.err";
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(s.seconds);
     pid_t qemu = launch_tool(options);
-    bool broke = s.break_after.empty() || break_when_asked(s, end);
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        end - std::chrono::steady_clock::now());
-    int status = exit_status_of(wait_tool(qemu, std::max(left, std::chrono::milliseconds(0))));
+    qemu_clock clock = start_clock(qemu, s.seconds);
+    bool broke = s.break_after.empty() || break_when_asked(s, clock);
+    int status = exit_status_of(wait_qemu(clock));
     if (status == status_from_exit_program && broke)
         return true;
     if (!broke)
         *failure = "Ctrl-C could not be typed";
     else if (status == -1)
-        *failure = "FreeDOS did not finish within " + std::to_string(s.seconds) + " s; COM1 had: " +
+        *failure = "FreeDOS did not finish within " + std::to_string(s.seconds) +
+                   " s of qemu's processor time; COM1 had: " +
                    (file_exists(s.work + "/com1.txt") ? read_bytes(s.work + "/com1.txt") : "");
     else
         *failure = "qemu ended with status " + std::to_string(status) + ": " +

@@ -20,7 +20,7 @@ struct freedos_session {
     bool floppy_read_only = false;                       // write-protected, as DOS sees it
     bool no_floppy_disk = false;                         // drive B: there, with no floppy in it
     std::string hard_disk;                               // drive C:'s image, when there is one
-    int seconds = 60;                                    // the limit
+    int seconds = 60; // the limit, in qemu's processor time (a loaded machine slows both)
     // When set, Ctrl-C is typed once the batch file has printed this
     // line to COM1 (ECHO text > COM1), after break_delay_ms more.
     std::string break_after;

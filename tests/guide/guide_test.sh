@@ -22,8 +22,19 @@ set -uo pipefail
 guide=$1 examples=$3
 programs=$(cd "$2" && pwd) || exit 1
 
-scratch=$(mktemp -d)
+# The scratch folder goes whatever ends the script, a signal too; where
+# ctest names one (VANTORIS_GUIDE_SCRATCH), a cleanup test of its own
+# removes it even after a kill that no trap sees.
+if [[ -n ${VANTORIS_GUIDE_SCRATCH:-} ]]; then
+    scratch=$VANTORIS_GUIDE_SCRATCH
+    rm -rf "$scratch" && mkdir -p "$scratch" || exit 1
+else
+    scratch=$(mktemp -d) || exit 1
+fi
 trap 'rm -rf "$scratch"' EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
 failures=0
 fail() {
     echo "FAILED: $*" >&2

@@ -13,7 +13,10 @@ struct seam_state {
     std::vector<std::string> paths;
     call_kind kind;
     int nth;
-    int seen;                   // calls of kind so far
+    int seen; // calls of kind so far
+    call_kind then_kind;
+    int then_nth;
+    int then_seen;
     std::map<int, int> file_of; // open handle to argument
     std::vector<file_call> log;
     bool stops;
@@ -40,6 +43,8 @@ int file_of_handle(int handle)
 file_call *log_call(call_kind kind, int file)
 {
     bool fails = kind == state->kind && ++state->seen == state->nth;
+    if (kind == state->then_kind && ++state->then_seen == state->then_nth)
+        fails = true;
     long printed = in_process_output == nullptr ? -1 : std::ftell(in_process_output);
     state->log.push_back({kind, file, printed, fails, 0, {}});
     if (fails && state->stops)
@@ -144,9 +149,9 @@ const char *call_kind_name(call_kind kind)
 }
 
 failing_calls::failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth,
-                             bool writes_held, bool stops)
+                             bool writes_held, call_kind then_kind, int then_nth, bool stops)
 {
-    current = {paths, kind, nth, 0, {}, {}, stops};
+    current = {paths, kind, nth, 0, then_kind, then_nth, 0, {}, {}, stops};
     state = &current;
     file_calls_in_use = writes_held ? &holding_table : &failing_table;
 }

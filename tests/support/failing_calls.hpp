@@ -36,12 +36,15 @@ struct file_call {
 // does nothing, but for a close: that still closes the handle, as a
 // close that fails on POSIX or Windows has. With writes_held the table
 // has a commit, as DOS's has, which does nothing but fail when chosen.
-// With stops, the failing call sets the stop flag too, as Ctrl-C ends a
-// DOS gap fill between two blocks; the flag is cleared at the end.
+// The then_nth call of then_kind fails too, for a failure on the way
+// out of another. With stops, the failing call sets the stop flag too,
+// as Ctrl-C ends a DOS gap fill between two blocks; the flag is cleared
+// at the end.
 class failing_calls {
 public:
     failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth,
-                  bool writes_held = false, bool stops = false);
+                  bool writes_held = false, call_kind then_kind = call_kind::open,
+                  int then_nth = 0, bool stops = false);
     ~failing_calls();
     failing_calls(const failing_calls &) = delete;
     failing_calls &operator=(const failing_calls &) = delete;

@@ -5,6 +5,8 @@
 
 #include "hosted/output.hpp"
 #include "plan/plan_run.hpp"
+#include "show/show_arguments.hpp"
+#include "show/show_run.hpp"
 #include "support/descriptors.hpp"
 #include "vantoris/run.hpp"
 
@@ -22,6 +24,20 @@ std::FILE *open_output(const std::string &path)
     if (file == nullptr)
         ADD_FAILURE() << "cannot make " << path;
     return file;
+}
+
+// Standard output and standard error of a run, at stem.out and stem.err;
+// false, with neither open, when one cannot be made.
+bool open_outputs(const std::string &stem, std::FILE **out, std::FILE **err)
+{
+    *out = open_output(stem + ".out");
+    *err = open_output(stem + ".err");
+    if (*out != nullptr && *err != nullptr)
+        return true;
+    for (std::FILE *file : {*out, *err})
+        if (file != nullptr)
+            std::fclose(file);
+    return false;
 }
 
 // Everything written to file, which is then closed.
@@ -63,19 +79,42 @@ run_result run_in_process(const std::vector<std::string> &args, const std::strin
 plan_result plan_in_process(const std::vector<std::string> &args, const std::string &dir)
 {
     std::vector<const char *> argv = argv_of(args);
-    std::FILE *out = open_output(dir + "/plan.out");
-    std::FILE *err = open_output(dir + "/plan.err");
-    if (out == nullptr || err == nullptr) {
-        for (std::FILE *file : {out, err})
-            if (file != nullptr)
-                std::fclose(file);
+    std::FILE *out;
+    std::FILE *err;
+    if (!open_outputs(dir + "/plan", &out, &err))
         return {plan_status::refused, "", ""};
-    }
     tool_output output = {out};
     tool_output error = {err};
     std::vector<int> open_before = open_descriptors();
+    in_process_output = out;
     plan_status status = run_plan(static_cast<int>(argv.size()), argv.data(), &output, &error);
+    in_process_output = nullptr;
     EXPECT_EQ(open_descriptors(), open_before) << "descriptors left open by the plan";
+    std::string out_text = caught(out);
+    return {status, out_text, caught(err)};
+}
+
+show_result show_in_process(const std::vector<std::string> &args, const std::string &dir)
+{
+    std::vector<const char *> argv = argv_of(args);
+    show_request request = {};
+    const char *bad = nullptr;
+    if (read_show_arguments(static_cast<int>(argv.size()), argv.data(), &request, &bad) !=
+        argument_status::ok) {
+        ADD_FAILURE() << "not a command line the viewer takes";
+        return {show_status::failed, "", ""};
+    }
+    std::FILE *out;
+    std::FILE *err;
+    if (!open_outputs(dir + "/show", &out, &err))
+        return {show_status::failed, "", ""};
+    tool_output output = {out};
+    tool_output error = {err};
+    std::vector<int> open_before = open_descriptors();
+    in_process_output = out;
+    show_status status = show_confs(request, &output, &error);
+    in_process_output = nullptr;
+    EXPECT_EQ(open_descriptors(), open_before) << "descriptors left open by the viewer";
     std::string out_text = caught(out);
     return {status, out_text, caught(err)};
 }

@@ -10,6 +10,7 @@
 
 #include "core/run_status.hpp"
 #include "plan/plan_run.hpp"
+#include "show/show_run.hpp"
 
 struct run_result {
     run_status status;
@@ -34,5 +35,16 @@ struct plan_result {
 // Runs the dry run on args (no program name), its outputs going to files
 // made afresh in dir. A descriptor left open is a test failure too.
 plan_result plan_in_process(const std::vector<std::string> &args, const std::string &dir);
+
+struct show_result {
+    show_status status;
+    std::string out;
+    std::string err;
+};
+
+// Runs the viewer's listing on args, which must be a command line it
+// takes (no program name), its outputs going to files made afresh in dir.
+// A descriptor left open is a test failure too.
+show_result show_in_process(const std::vector<std::string> &args, const std::string &dir);
 
 #endif

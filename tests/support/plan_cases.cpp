@@ -97,6 +97,20 @@ conf_files zero_record_of_conf_1(bool data)
     return files;
 }
 
+// Conf 1's records all zero bytes but one: the first of its data record
+// (a one-letter name), or the last of its extension record (no name).
+conf_files one_byte_of_conf_1(bool first_of_data)
+{
+    conf_files files = plan_three_confs();
+    files.data.replace(2 + 548, 548, bytes(548, '\0'));
+    files.ext.replace(256, 256, bytes(256, '\0'));
+    if (first_of_data)
+        files.data[2 + 548] = 'X';
+    else
+        files.ext[256 + 255] = '\x01';
+    return files;
+}
+
 // Template conf 1 with a directory prefix of 30 bytes.
 conf_files with_long_prefix()
 {
@@ -172,6 +186,17 @@ const std::vector<plan_case> &plan_cases()
              summary("1 (1)", "none", "none", "1 (1)", "none", "none", stays) +
              "verdict: overwrites confs 1\n",
          plan_status::look},
+        // One byte not zero makes a live record: the first byte, the last.
+        {"zero_but_the_first_byte", one_byte_of_conf_1(true), "A\n", "0", "1",
+         plan_header + row("1", "overwrites", "A", "C:\\CONFS\\1", "X") +
+             summary("1 (1)", "none", "none", "1 (1)", "none", "none", stays) +
+             "verdict: overwrites confs 1\n",
+         plan_status::look},
+        {"zero_but_the_last_byte", one_byte_of_conf_1(false), "A\n", "0", "1",
+         plan_header + row("1", "overwrites", "A", "C:\\CONFS\\1", "(no name)") +
+             summary("1 (1)", "none", "none", "1 (1)", "none", "none", stays) +
+             "verdict: overwrites confs 1\n",
+         plan_status::look},
         {"data_record_without_extension_record", ext_one_short(), "A\n", "0", "2",
          plan_header +
              row("2", "partial", "A", "C:\\CONFS\\2", "data: whole record; extension: none") +
@@ -198,6 +223,19 @@ const std::vector<plan_case> &plan_cases()
              "warning: gap confs left: 1, the first conf 3\n"
              "  the run skips them, the files filling them with zero bytes: start lower?\n"
              "warning: confs skipped that one file holds: 1, the first conf 2\n"
+             "  the shorter file fills with zero bytes there: check with vantoris-show\n"
+             "verdict: look first: nothing overwritten, but 2 warnings\n",
+         plan_status::look},
+        // Past files that end inside conf 3: the gap confs left begin
+        // after it, and conf 3 is skipped with bytes of it in the files.
+        {"start_past_files_ending_inside_a_conf", ending_inside_conf_3(), "A\n", "0", "6",
+         plan_header + row("6", "new", "A", "C:\\CONFS\\6") +
+             summary("1 (6)", "1 (6)", "none", "none", "none", "2 (4 to 5)",
+                     "conf data file grows from 1746 to 3838 bytes\n"
+                     "extension file grows from 778 to 1792 bytes\n") +
+             "warning: gap confs left: 2, the first conf 4\n"
+             "  the run skips them, the files filling them with zero bytes: start lower?\n"
+             "warning: confs skipped that one file holds: 1, the first conf 3\n"
              "  the shorter file fills with zero bytes there: check with vantoris-show\n"
              "verdict: look first: nothing overwritten, but 2 warnings\n",
          plan_status::look},
@@ -299,6 +337,12 @@ const std::string cut_60 = "warning: names cut at 60 bytes: 1, the first conf 4\
 const std::string blank_note = "note: blank lines: 1\n  they take no number\n";
 const std::string no_line_end = "note: the last line has no line end; it is read all the same\n";
 
+std::string after_ctrl_z(int lines)
+{
+    return "warning: lines after the Ctrl-Z that ends the list: " + std::to_string(lines) +
+           "\n  the tool never reads them: remove the Ctrl-Z to make them confs\n";
+}
+
 } // namespace
 
 const std::vector<plan_list_case> &plan_list_cases()
@@ -366,6 +410,22 @@ const std::vector<plan_list_case> &plan_list_cases()
          "  bytes below 20h but tab, CR and LF, and 7Fh, are not text: remove them\n" +
              look_1,
          plan_status::look},
+        // 1Fh is the last byte below 20h.
+        {"unit_separator_is_a_control_byte", "AL\x1fPHA\nBETA\n",
+         row("3", "new", "AL\\x1FPHA", "C:\\CONFS\\3") + row("4", "new", "BETA", "C:\\CONFS\\4"),
+         "warning: control bytes in the list: 1\n"
+         "  bytes below 20h but tab, CR and LF, and 7Fh, are not text: remove them\n" +
+             look_1,
+         plan_status::look},
+        // A Thai letter's three bytes, cut after the first two.
+        {"name_cut_inside_a_3_byte_character", "ALPHA\n" + std::string(58, 'U') + "\xe0\xb8\x81\n",
+         alpha + row("4", "new", std::string(58, 'U') + "\n" + std::string(20, ' ') + "\\xE0\\xB8",
+                     "C:\\CONFS\\4"),
+         cut_60 +
+             "warning: names cut inside a UTF-8 character: 1, the first conf 4\n"
+             "  such a name ends in part of a character: shorten it\n" +
+             look_2,
+         plan_status::look},
         {"blank_lines_are_a_note", "\r\nALPHA\r\n \t\r\n\r\nBETA\r\n", alpha_beta,
          "note: blank lines: 3\n  they take no number\n" + plan_clean_verdict, plan_status::clean},
         {"blank_lines_only_make_no_conf", "\r\n \t\r\n", "",
@@ -401,6 +461,23 @@ const std::vector<plan_list_case> &plan_list_cases()
          "  the tool never reads them: remove the Ctrl-Z to make them confs\n" +
              look_1,
          plan_status::look},
+        // A Ctrl-Z in the first block, the only text after it in the second.
+        {"text_after_ctrl_z_in_the_next_block",
+         "ALPHA\r\nBETA\r\n\x1a" + std::string(600, ' ') + "\r\nGAMMA\r\n", alpha_beta,
+         after_ctrl_z(1) + look_1, plan_status::look},
+        // A Ctrl-Z at a line's start, inside one, and before a last line
+        // without its line end.
+        {"ctrl_z_before_a_name",
+         "ALPHA\n\x1a"
+         "B\n",
+         alpha, after_ctrl_z(1) + look_1, plan_status::look},
+        {"ctrl_z_after_a_name", "ALPHA\nBETA\x1a\n", alpha_beta, no_line_end + plan_clean_verdict,
+         plan_status::clean},
+        {"ctrl_z_before_a_line_without_its_end", "ALPHA\n\x1a\nBETA", alpha,
+         after_ctrl_z(1) + look_1, plan_status::look},
+        // A tab is a blank, after a Ctrl-Z too.
+        {"tab_after_ctrl_z", "ALPHA\nBETA\n\x1a\t\r\n", alpha_beta, plan_clean_verdict,
+         plan_status::clean},
         // The list is read in 512-byte blocks: a CR LF split between two,
         // the CR at byte 511, is one line end still.
         {"cr_lf_across_blocks", std::string(506, ' ') + "ALPHA\r\nBETA\n", alpha_beta,
