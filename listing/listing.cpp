@@ -85,7 +85,7 @@ void print_header(tool_output *out)
 
 // The path is the row's last field, which a script takes to make the
 // conf's folder: it stays whole on the row, and a name too long for the
-// rest of an 80-column row is cut there, marked, and shown whole on the
+// rest of a 79-column row is cut there, marked, and shown whole on the
 // line under it.
 void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
                 const unsigned char *extension)

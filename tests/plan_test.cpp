@@ -31,15 +31,17 @@ std::string with_paths(std::string text, const std::string &data, const std::str
     return text;
 }
 
-// Every line within 80 columns, the paths given standing as {data},
-// {ext} and {list}, the length of DOS's names.
-void expect_80_columns(std::string out, const std::vector<std::string> &paths)
+// Every line within 79 columns and ending in no space, the paths given
+// standing as {data}, {ext} and {list}, the length of DOS's names.
+void expect_screen_lines(std::string out, const std::vector<std::string> &paths)
 {
     for (std::size_t i = 0; i < paths.size() && i < 3; i++)
         for (std::size_t at; !paths[i].empty() && (at = out.find(paths[i])) != std::string::npos;)
             out.replace(at, paths[i].size(), "CNAMES.@@@");
-    for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
-        EXPECT_LE(end - at, 80u) << out.substr(at, end - at);
+    for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+        EXPECT_LE(end - at, 79u) << out.substr(at, end - at);
+        EXPECT_TRUE(end == at || out[end - 1] != ' ') << "ends in a space: " << out.substr(at, end - at);
+    }
 }
 
 class dry_run : public conf_fixture {
@@ -63,7 +65,7 @@ TEST_P(plan_table, lists_what_the_tool_would_do_and_changes_nothing)
     EXPECT_EQ(result.out, paths(c.out));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, c.status);
-    expect_80_columns(result.out, {data_path, ext_path, list_path});
+    expect_screen_lines(result.out, {data_path, ext_path, list_path});
     expect_files(c.files);
     EXPECT_EQ(read_bytes(list_path), c.list);
 }
@@ -83,7 +85,7 @@ TEST_P(plan_list, warns_of_a_list_probably_not_meant)
         names += c.rows.compare(at, 9, "         ") != 0 ? 1 : 0; // not a line under a row
     EXPECT_EQ(result.out, paths(plan_header + c.rows + plan_made(names) + c.findings));
     EXPECT_EQ(result.status, c.status);
-    expect_80_columns(result.out, {});
+    expect_screen_lines(result.out, {});
     expect_files(plan_three_confs());
 }
 
@@ -155,7 +157,7 @@ TEST_F(dry_run, answers_help_and_version_on_standard_output)
                   "usage: vantoris-plan cnames.@@@ cnames.add conflist templateconf startconf");
         EXPECT_NE(result.out.find("4 would stop part way"), std::string::npos) << result.out;
         EXPECT_EQ(result.err, "");
-        expect_80_columns(result.out, {});
+        expect_screen_lines(result.out, {});
     }
     plan_result result = plan_in_process({"--version"}, dir);
     EXPECT_EQ(result.out, "vantoris-plan (VANTORIS 1.01)\n");
@@ -341,7 +343,7 @@ TEST_P(plan_room, warns_of_or_stops_at_the_hosts_limits)
     EXPECT_EQ(rooms_asked, 2);
     EXPECT_NE(result.out.find(paths(c.lines)), std::string::npos) << result.out;
     EXPECT_EQ(result.status, c.status) << result.out;
-    expect_80_columns(result.out, {data_path, ext_path, list_path});
+    expect_screen_lines(result.out, {data_path, ext_path, list_path});
     expect_files(plan_three_confs());
 }
 
@@ -433,7 +435,7 @@ void expect_plan_agrees(const std::string &dir, const run_input &input,
     for (std::size_t i = 0; i < numbers.size() && i < kinds.size(); i++)
         EXPECT_EQ(kinds[i], place_in(input.files, numbers[i])) << "conf " << numbers[i] << "\n"
                                                                << plan.out;
-    expect_80_columns(plan.out, args);
+    expect_screen_lines(plan.out, args);
     if (tool.status == run_status::done) {
         EXPECT_TRUE(plan.status == plan_status::clean || plan.status == plan_status::look)
             << plan.out;

@@ -157,7 +157,7 @@ const std::vector<show_case> &show_cases()
          "vantoris-show: {data} has record length 547, below 548: its records would overlap\n", 1},
         {"record_length_0", record_length_only(0), both, "",
          "vantoris-show: {data} has record length 0, below 548: its records would overlap\n", 1},
-        // Within 80 columns: a 32-byte path narrows the name column, and a
+        // Within 79 columns: a 32-byte path narrows the name column, and a
         // name too long for the row is cut, marked and shown whole under it.
         {"bytes_beyond_printable_ascii_and_nul",
          tool_files(548, {{0, "Caf\xe9 \x1b[2J", "C:\\CAF\xc9\\\x7f"},
@@ -171,9 +171,9 @@ const std::vector<show_case> &show_cases()
          both,
          header +
              R"(      0  Caf\xE9 \x1B[2J                           C:\CAF\xC9\\x7F
-      1  ABMNOP                                 C:\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX
+      1  ABMNOP                                C:\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX
       2  ABCDEFGHIJKL\x5Cxyz                       C:\x5Cxfiles\2
-      3  Programming languages, tools and compilers for all machi...  C:\CONFS\3
+      3  Programming languages, tools and compilers for all mach...  C:\CONFS\3
          name: Programming languages, tools and compilers for all machines!
       4  \xC4\xD6\xDC\xE4\xF6\xFC\xDF names        C:\CONFS\4
       5  Cut path                                  C:\A
@@ -227,7 +227,7 @@ const std::vector<show_case> &show_cases()
         // wrapped under the row 16 escapes a line, none of them split.
         {"sixty_escaped_bytes", tool_files(548, {{0, std::string(60, '\xff'), "C:\\CONFS\\0"}}),
          both,
-         header + "      0  " + escapes(14) + "...  C:\\CONFS\\0\n         name: " + escapes(16) +
+         header + "      0  " + escapes(13) + "...  C:\\CONFS\\0\n         name: " + escapes(16) +
              "\n" + std::string(15, ' ') + escapes(16) + "\n" + std::string(15, ' ') + escapes(16) +
              "\n" + std::string(15, ' ') + escapes(12) +
              "\nrecord length 548, 1 conf in the conf data file, 1 in the extension file\n",
