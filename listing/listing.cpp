@@ -116,6 +116,47 @@ void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record
     print_under(out, number_width + gap, "name:", number_width + gap + 6, name_column);
 }
 
+void print_script_row(tool_output *out, const column *fields, std::size_t count)
+{
+    char line[row_size_max];
+    std::size_t length = 0;
+
+    for (std::size_t i = 0; i < count; i++) {
+        if (i > 0)
+            put_words(line, &length, "\t");
+        put_text(line, &length, fields[i]);
+    }
+    line[length++] = '\n';
+    output_text(out, line, length);
+}
+
+void print_script_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
+                       const unsigned char *extension)
+{
+    char number[decimal_size];
+    char name[shown_name_max];
+    char path[shown_path_max];
+    const column fields[] = {{number, format_conf_number(conf, number)},
+                             {name, shown_name(record, extension, name)},
+                             {path, shown_path(record, path)}};
+
+    print_script_row(out, fields, std::size(fields));
+}
+
+bool is_script_option(const char *arg)
+{
+    const char *spellings[] = {"--script", "/S", "/s"};
+
+    for (const char *spelling : spellings) {
+        const char *a = arg;
+        const char *b = spelling;
+        for (; *a != '\0' && *a == *b; a++, b++) {} // the DOS runtime has no strcmp
+        if (*a == *b)
+            return true;
+    }
+    return false;
+}
+
 void print_summary(tool_output *out, std::uint16_t record_length, std::int64_t data_confs,
                    std::int64_t ext_confs)
 {

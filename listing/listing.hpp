@@ -39,6 +39,19 @@ void print_header(tool_output *out);
 void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
                 const unsigned char *extension);
 
+// The form for scripts: one line per conf, its fields escaped and one
+// tab apart, so that no field holds a tab or a line end and none wraps
+// or changes with the screen.
+void print_script_row(tool_output *out, const column *fields, std::size_t count);
+
+// conf's line in the form for scripts: number, name, path.
+void print_script_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
+                       const unsigned char *extension);
+
+// True for the option that asks for the form for scripts: --script, or
+// /S as DOS programs are asked (and /s).
+bool is_script_option(const char *arg);
+
 // The record length and the whole confs that each file holds.
 void print_summary(tool_output *out, std::uint16_t record_length, std::int64_t data_confs,
                    std::int64_t ext_confs);

@@ -9,6 +9,7 @@
 
 #include "conffiles/conf_list.hpp"
 #include "host/file_access.hpp"
+#include "host/output.hpp"
 #include "listing/record_files.hpp"
 #include "plan/list_bytes.hpp"
 
@@ -63,6 +64,7 @@ struct plan_state {
     const file_room *limit_room; // the figures of the file that passes it
     plan_outcome outcome;
     std::int64_t stop_conf; // where a stopped or refused run stops
+    tool_output *script;    // the conf lines in the form for scripts, or null
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "show/show_arguments.hpp"
 
+#include "listing/listing.hpp"
+
 bool parse_shown_conf(const char *text, std::int64_t *conf)
 {
     std::int64_t value = 0;
@@ -20,6 +22,9 @@ bool parse_shown_conf(const char *text, std::int64_t *conf)
 argument_status read_show_arguments(int count, const char *const *args, show_request *request,
                                     const char **bad)
 {
+    request->script = count > 0 && is_script_option(args[0]);
+    if (request->script)
+        count--, args++;
     if (count < 2 || count > 4)
         return argument_status::wrong_count;
     request->data_path = args[0];

@@ -1,5 +1,6 @@
-// The conf viewer's command line: the conf data file, the extension
-// file, then optionally the first and the last conf to list.
+// The conf viewer's command line: optionally --script (/S), then the
+// conf data file, the extension file, then optionally the first and the
+// last conf to list.
 #ifndef VANTORIS_SHOW_SHOW_ARGUMENTS_HPP
 #define VANTORIS_SHOW_SHOW_ARGUMENTS_HPP
 
@@ -13,6 +14,7 @@ struct show_request {
     const char *ext_path;
     std::int64_t first; // 0 when not given
     std::int64_t last;  // shown_conf_max when not given
+    bool script;        // the form for scripts, not the screen's
 };
 
 enum class argument_status { ok, wrong_count, not_a_number, reversed };

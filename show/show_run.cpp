@@ -95,7 +95,10 @@ show_status list_confs(const viewed_files *files)
             return cannot_read_conf(files, conf,
                                     failed == record_file::data ? files->request->data_path
                                                                 : files->request->ext_path);
-        print_conf(files->out, conf, record, extension);
+        if (files->request->script)
+            print_script_conf(files->out, conf, record, extension);
+        else
+            print_conf(files->out, conf, record, extension);
     }
     return show_status::done;
 }
@@ -138,11 +141,14 @@ show_status show_files(viewed_files *files)
 {
     if (measure(files) != show_status::done)
         return show_status::failed;
-    print_header(files->out);
+    // The form for scripts holds the confs' lines and nothing else.
+    if (!files->request->script)
+        print_header(files->out);
     if (list_confs(files) != show_status::done)
         return show_status::failed; // the sizes measured no longer hold
-    print_summary(files->out, files->record_length, files->sizes.data_confs.whole,
-                  files->sizes.ext_confs.whole);
+    if (!files->request->script)
+        print_summary(files->out, files->record_length, files->sizes.data_confs.whole,
+                      files->sizes.ext_confs.whole);
     return check_whole(files);
 }
 

@@ -164,6 +164,37 @@ TEST_F(dry_run, answers_help_and_version_on_standard_output)
     EXPECT_EQ(plan_exit_status(result.status), 0);
 }
 
+// The form for scripts: the conf lines alone on standard output, a tab
+// between their fields, and what a person reads on standard error with
+// the same status. A name that wraps on the screen and a path with a
+// space stay whole in their fields.
+TEST_F(dry_run, script_form_puts_a_line_per_conf_on_standard_output)
+{
+    lay_out(plan_three_confs(), "ALPHA\r\nBETA\r\nGAMMA\r\n");
+    plan_result result = plan_in_process({"--script", data_path, ext_path, list_path, "1", "1"}, dir);
+    EXPECT_EQ(result.out, "1\toverwrites\tALPHA\tC:\\CONFS\\1\n"
+                          "2\toverwrites\tBETA\tC:\\CONFS\\2\n"
+                          "3\tnew\tGAMMA\tC:\\CONFS\\3\n");
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "confs made: 3 (1 to 3)");
+    EXPECT_NE(result.err.find("\nverdict: overwrites confs 1 to 2\n"), std::string::npos) << result.err;
+    EXPECT_EQ(result.status, plan_status::look);
+
+    conf_files files = plan_three_confs();
+    set_template_path(&files.data, 1, "C:\\MY CONFS\\1");
+    const std::string name = std::string(45, 'X') + " 1998 1999 2000";
+    lay_out(files, name + "\n");
+    result = plan_in_process({"/S", data_path, ext_path, list_path, "1", "3"}, dir);
+    EXPECT_EQ(result.out, "3\tnew\t" + name + "\tC:\\MY CONFS\\3\n");
+    EXPECT_EQ(result.err.substr(result.err.rfind("verdict")), plan_clean_verdict);
+    EXPECT_EQ(result.status, plan_status::clean);
+
+    result = plan_in_process({"--script", data_path, ext_path, list_path, "3", "3"}, dir);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, paths("Unable to read {data}\nverdict: refused: the run would write nothing\n"));
+    EXPECT_EQ(result.status, plan_status::refused);
+    expect_files(files);
+}
+
 TEST(plan_status, each_has_its_own_exit_status)
 {
     EXPECT_EQ(plan_exit_status(plan_status::clean), 0);

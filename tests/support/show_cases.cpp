@@ -59,6 +59,21 @@ conf_files record_length_only(std::uint16_t record_length)
     return files;
 }
 
+// Names and paths of every kind of byte: escapes, a NUL inside the
+// name field, a backslash before an x, a name too long for a row, a
+// path cut by a NUL, none at all.
+conf_files odd_bytes_confs()
+{
+    return tool_files(548, {{0, "Caf\xe9 \x1b[2J", "C:\\CAF\xc9\\\x7f"},
+                            {1, std::string("AB\0CDEFGHIJKLMNOP", 17), "C:\\" + std::string(29, 'X')},
+                            {2, "ABCDEFGHIJKL\\xyz", "C:\\xfiles\\2"},
+                            {3, "Programming languages, tools and compilers for all machines!",
+                             "C:\\CONFS\\3"},
+                            {4, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf names", "C:\\CONFS\\4"},
+                            {5, "Cut path", std::string("C:\\A\0B", 6)},
+                            {6, "No path", ""}});
+}
+
 const std::vector<std::string> both = {"{data}", "{ext}"};
 const std::string header = "   conf  name                                      path\n";
 const char *const five_lines[] = {
@@ -79,7 +94,7 @@ std::string five_listed(std::size_t first, std::size_t last)
 }
 const std::string five_summary =
     "record length 548, 5 confs in the conf data file, 5 in the extension file\n";
-const std::string usage = "usage: vantoris-show cnames.@@@ cnames.add [first [last]]\n";
+const std::string usage = "usage: vantoris-show [--script] cnames.@@@ cnames.add [first [last]]\n";
 
 } // namespace
 
@@ -160,14 +175,7 @@ const std::vector<show_case> &show_cases()
         // Within 79 columns: a 32-byte path narrows the name column, and a
         // name too long for the row is cut, marked and shown whole under it.
         {"bytes_beyond_printable_ascii_and_nul",
-         tool_files(548, {{0, "Caf\xe9 \x1b[2J", "C:\\CAF\xc9\\\x7f"},
-                          {1, std::string("AB\0CDEFGHIJKLMNOP", 17), "C:\\" + std::string(29, 'X')},
-                          {2, "ABCDEFGHIJKL\\xyz", "C:\\xfiles\\2"},
-                          {3, "Programming languages, tools and compilers for all machines!",
-                           "C:\\CONFS\\3"},
-                          {4, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf names", "C:\\CONFS\\4"},
-                          {5, "Cut path", std::string("C:\\A\0B", 6)},
-                          {6, "No path", ""}}),
+         odd_bytes_confs(),
          both,
          header +
              R"(      0  Caf\xE9 \x1B[2J                           C:\CAF\xC9\\x7F
@@ -180,6 +188,34 @@ const std::vector<show_case> &show_cases()
       6  No path
 )" + "record length 548, 7 confs in the conf data file, 7 in the extension file\n",
          "", 0},
+        // The form for scripts: a line per conf and nothing else, the
+        // fields whole and a tab apart, escaped as on the screen.
+        {"script_form",
+         odd_bytes_confs(),
+         {"--script", "{data}", "{ext}"},
+         "0\tCaf\\xE9 \\x1B[2J\tC:\\CAF\\xC9\\\\x7F\n"
+         "1\tABMNOP\tC:\\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
+         "2\tABCDEFGHIJKL\\x5Cxyz\tC:\\x5Cxfiles\\2\n"
+         "3\tProgramming languages, tools and compilers for all machines!\tC:\\CONFS\\3\n"
+         "4\t\\xC4\\xD6\\xDC\\xE4\\xF6\\xFC\\xDF names\tC:\\CONFS\\4\n"
+         "5\tCut path\tC:\\A\n"
+         "6\tNo path\t\n",
+         "",
+         0},
+        {"script_form_of_a_range_over_gaps",
+         tool_files(548, {{0, "Main Board", "C:\\CONFS\\0"}, {3, "Amiga", "C:\\CONFS\\3"}}),
+         {"/S", "{data}", "{ext}", "1", "3"},
+         "1\t\t\n2\t\t\n3\tAmiga\tC:\\CONFS\\3\n",
+         "",
+         0},
+        // What the files lack is said as on the screen, after the lines.
+        {"script_form_of_a_cut_file",
+         cut(five_confs(), 2 + 3 * conf_bytes + 100, 5 * ext_bytes),
+         {"--script", "{data}", "{ext}"},
+         "0\tMain Board\tC:\\CONFS\\0\n1\tSupport\tC:\\CONFS\\1\n2\tAmiga\tC:\\CONFS\\2\n",
+         "vantoris-show: {data} ends inside conf 3's record, after 100 of its first 548 bytes\n",
+         1},
+        {"script_option_alone", five_confs(), {"--script"}, "", usage, 2},
         {"from_first_to_the_end",
          five_confs(),
          {"{data}", "{ext}", "3"},
@@ -236,11 +272,12 @@ const std::vector<show_case> &show_cases()
         {"help_on_standard_output",
          five_confs(),
          {"--help"},
-         "usage: vantoris-show cnames.@@@ cnames.add [first [last]]\n"
+         "usage: vantoris-show [--script] cnames.@@@ cnames.add [first [last]]\n"
          "Lists the confs of a conf data file and its extension file, from first to\n"
          "last when given, and writes nothing. Exit status 0 when every conf the files\n"
          "should hold was shown, 1 when a file is missing, unreadable or cut short, 2\n"
-         "for a wrong command line.\n",
+         "for a wrong command line. With --script (/S), a line per conf and nothing\n"
+         "else: number, name and path, a tab apart, as the manual says.\n",
          "",
          0},
         {"version", five_confs(), {"--version"}, "vantoris-show (VANTORIS 1.01)\n", "", 0},
