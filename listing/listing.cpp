@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "conffiles/conf_data_file.hpp"
 #include "core/conf_number.hpp"
 #include "listing/conf_text.hpp"
 #include "listing/screen_lines.hpp"
@@ -143,18 +144,72 @@ void print_script_conf(tool_output *out, std::int64_t conf, const unsigned char 
     print_script_row(out, fields, std::size(fields));
 }
 
-bool is_script_option(const char *arg)
-{
-    const char *spellings[] = {"--script", "/S", "/s"};
+namespace {
 
-    for (const char *spelling : spellings) {
-        const char *a = arg;
-        const char *b = spelling;
-        for (; *a != '\0' && *a == *b; a++, b++) {} // the DOS runtime has no strcmp
-        if (*a == *b)
+// Compared byte by byte: the DOS runtime has no strcmp.
+bool same_text(const char *a, const char *b)
+{
+    for (; *a != '\0' && *a == *b; a++, b++) {}
+    return *a == *b;
+}
+
+// Bytes that COMMAND.COM and cmd take as themselves in an MD line.
+bool plain_in_md(unsigned char byte)
+{
+    const char others[] = "\\:._-~!#$'@(){} ";
+
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+        (byte >= '0' && byte <= '9'))
+        return true;
+    for (const char *other = others; *other != '\0'; other++)
+        if (byte == static_cast<unsigned char>(*other))
             return true;
-    }
     return false;
+}
+
+} // namespace
+
+listing_form form_option(const char *arg)
+{
+    const char *const script[] = {"--script", "/S", "/s"};
+    const char *const md[] = {"--md", "/M", "/m"};
+
+    for (std::size_t i = 0; i < std::size(script); i++) {
+        if (same_text(arg, script[i]))
+            return listing_form::script;
+        if (same_text(arg, md[i]))
+            return listing_form::md;
+    }
+    return listing_form::screen;
+}
+
+bool print_md_conf(tool_output *out, const unsigned char *record)
+{
+    const unsigned char *path = record + path_field_offset;
+    std::size_t length = 0;
+    bool space = false;
+    char line[path_field_width + 6];
+
+    while (length < path_field_width && path[length] != 0) {
+        if (!plain_in_md(path[length]))
+            return false;
+        space = space || path[length] == ' ';
+        length++;
+    }
+    if (length == 0)
+        return true;
+    std::size_t at = 0;
+    for (char c : {'M', 'D', ' '})
+        line[at++] = c;
+    if (space)
+        line[at++] = '"';
+    std::memcpy(line + at, path, length);
+    at += length;
+    if (space)
+        line[at++] = '"';
+    line[at++] = '\n';
+    output_text(out, line, at);
+    return true;
 }
 
 void print_summary(tool_output *out, std::uint16_t record_length, std::int64_t data_confs,

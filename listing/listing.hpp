@@ -48,9 +48,20 @@ void print_script_row(tool_output *out, const column *fields, std::size_t count)
 void print_script_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
                        const unsigned char *extension);
 
-// True for the option that asks for the form for scripts: --script, or
-// /S as DOS programs are asked (and /s).
-bool is_script_option(const char *arg);
+// The forms of a listing: the screen's, the form for scripts, and a
+// batch file of MD lines, which DOS's COMMAND.COM and Windows' cmd run.
+enum class listing_form { screen, script, md };
+
+// The form an option asks for: script for --script (or /S, as DOS
+// programs are asked), md for --md (/M); screen for any other argument.
+listing_form form_option(const char *arg);
+
+// conf's line in a batch file that makes its folder: "MD path", the
+// path in quotes where it holds a space, nothing for an empty path.
+// False, and nothing printed, when the path holds any byte but letters,
+// digits, spaces and \ : . _ - ~ ! # $ ' @ ( ) { }: so no byte that
+// either shell reads as more than a path (< > | & ^ % " , ; = /).
+bool print_md_conf(tool_output *out, const unsigned char *record);
 
 // The record length and the whole confs that each file holds.
 void print_summary(tool_output *out, std::uint16_t record_length, std::int64_t data_confs,

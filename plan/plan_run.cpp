@@ -268,7 +268,7 @@ plan_status run_plan(int count, const char *const *args, tool_output *out, tool_
 
     // In the form for scripts the conf lines alone go to standard
     // output, and all that a person reads goes to standard error.
-    if (count > 0 && is_script_option(args[0])) {
+    if (count > 0 && form_option(args[0]) == listing_form::script) {
         plan.script = out;
         out = err;
         count--, args++;

@@ -1,7 +1,5 @@
 #include "show/show_arguments.hpp"
 
-#include "listing/listing.hpp"
-
 bool parse_shown_conf(const char *text, std::int64_t *conf)
 {
     std::int64_t value = 0;
@@ -22,8 +20,8 @@ bool parse_shown_conf(const char *text, std::int64_t *conf)
 argument_status read_show_arguments(int count, const char *const *args, show_request *request,
                                     const char **bad)
 {
-    request->script = count > 0 && is_script_option(args[0]);
-    if (request->script)
+    request->form = count > 0 ? form_option(args[0]) : listing_form::screen;
+    if (request->form != listing_form::screen)
         count--, args++;
     if (count < 2 || count > 4)
         return argument_status::wrong_count;

@@ -56,6 +56,7 @@ TEST_P(show_process, lists_the_confs_and_writes_nothing)
     EXPECT_EQ(result.err, as_printed(c.err));
     EXPECT_EQ(result.exit_status, c.exit_status);
     std::size_t cr = tool_line_end[1] != '\0' ? 1 : 0;
+    // Lines of the form for scripts are as long as their fields.
     bool script = !c.args.empty() && (c.args[0] == "--script" || c.args[0] == "/S");
     for (std::size_t at = 0, end; !script && (end = result.out.find('\n', at)) != std::string::npos;
          at = end + 1) {

@@ -80,6 +80,10 @@ void add_plan_rows(std::vector<program_row> *rows)
         row.args.assign(count, dos_data_name);
         rows->push_back(row);
     }
+    // The form for scripts, asked for as DOS programs are.
+    program_row script = plan_row("script_form", {ten_confs(), odd_list, "5", "10"});
+    script.args.insert(script.args.begin(), "/S");
+    rows->push_back(script);
     // DOS programs are asked with /? as well as --help.
     for (const char *ask : {"/?", "--help", "--version"}) {
         program_row row =
@@ -121,6 +125,18 @@ testing::AssertionResult unchanged(const program_row &row, const std::string &di
             return testing::AssertionFailure() << path << " has changed";
     }
     return testing::AssertionSuccess();
+}
+
+// The native program's text as the DOS program prints it: its usage
+// line names it as DOS calls it, VANSHOW or VANPLAN.
+bytes as_dos_prints(bytes text, dos_program program)
+{
+    const std::string native = program == dos_program::viewer ? "usage: vantoris-show "
+                                                               : "usage: vantoris-plan ";
+    const std::string dos = program == dos_program::viewer ? "usage: VANSHOW " : "usage: VANPLAN ";
+    for (std::size_t at; (at = text.find(native)) != std::string::npos;)
+        text.replace(at, native.size(), dos);
+    return with_crlf(text);
 }
 
 } // namespace
@@ -175,8 +191,8 @@ void expect_program_as_native(const program_row &row, const process_result &nati
     ASSERT_TRUE(native.exit_status >= 0 && native.exit_status <= 4)
         << "the native program ended with " << native.exit_status << ": " << native.err;
     ASSERT_TRUE(file_exists(dos + "/ERR.TXT")) << "ERRTO.COM did not run";
-    EXPECT_EQ(read_bytes(dos + "/OUT.TXT"), with_crlf(native.out));
-    EXPECT_EQ(read_bytes(dos + "/ERR.TXT"), with_crlf(native.err));
+    EXPECT_EQ(read_bytes(dos + "/OUT.TXT"), as_dos_prints(native.out, row.program));
+    EXPECT_EQ(read_bytes(dos + "/ERR.TXT"), as_dos_prints(native.err, row.program));
     EXPECT_EQ(dos_status(dos), native.exit_status);
     EXPECT_TRUE(unchanged(row, dos));
 }

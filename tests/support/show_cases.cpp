@@ -94,7 +94,7 @@ std::string five_listed(std::size_t first, std::size_t last)
 }
 const std::string five_summary =
     "record length 548, 5 confs in the conf data file, 5 in the extension file\n";
-const std::string usage = "usage: vantoris-show [--script] cnames.@@@ cnames.add [first [last]]\n";
+const std::string usage = "usage: vantoris-show [--script | --md] cnames.@@@ cnames.add [first [last]]\n";
 
 } // namespace
 
@@ -216,6 +216,29 @@ const std::vector<show_case> &show_cases()
          "vantoris-show: {data} ends inside conf 3's record, after 100 of its first 548 bytes\n",
          1},
         {"script_option_alone", five_confs(), {"--script"}, "", usage, 2},
+        // A batch file of MD lines, which COMMAND.COM and cmd run: a path
+        // with a space in quotes, none for a conf with no path, and a path
+        // with a byte either shell reads as more than a path left out and
+        // said, so that no line of the file can do anything but make a
+        // folder.
+        {"md_lines",
+         tool_files(548, {{0, "Main Board", "C:\\CONFS\\0"},
+                          {1, "Spaced", "C:\\MY CONFS\\1"},
+                          {2, "No path", ""},
+                          {3, "Redirected", "C:\\A>B"},
+                          {4, "Accented", "C:\\CAF\xc9"},
+                          {5, "Slashed", "C:/CONFS/5"},
+                          {6, "Per cent", "C:\\100%"},
+                          {7, "Amiga", "C:\\CONFS\\7"}}),
+         {"--md", "{data}", "{ext}"},
+         "MD C:\\CONFS\\0\nMD \"C:\\MY CONFS\\1\"\nMD C:\\CONFS\\7\n",
+         "vantoris-show: conf 3's path cannot go in an MD line: C:\\A>B\n"
+         "vantoris-show: conf 4's path cannot go in an MD line: C:\\CAF\\xC9\n"
+         "vantoris-show: conf 5's path cannot go in an MD line: C:/CONFS/5\n"
+         "vantoris-show: conf 6's path cannot go in an MD line: C:\\100%\n",
+         1},
+        {"md_lines_of_a_range", five_confs(), {"/M", "{data}", "{ext}", "3", "4"},
+         "MD C:\\CONFS\\3\nMD C:\\CONFS\\4\n", "", 0},
         {"from_first_to_the_end",
          five_confs(),
          {"{data}", "{ext}", "3"},
@@ -272,12 +295,13 @@ const std::vector<show_case> &show_cases()
         {"help_on_standard_output",
          five_confs(),
          {"--help"},
-         "usage: vantoris-show [--script] cnames.@@@ cnames.add [first [last]]\n"
+         "usage: vantoris-show [--script | --md] cnames.@@@ cnames.add [first [last]]\n"
          "Lists the confs of a conf data file and its extension file, from first to\n"
          "last when given, and writes nothing. Exit status 0 when every conf the files\n"
          "should hold was shown, 1 when a file is missing, unreadable or cut short, 2\n"
          "for a wrong command line. With --script (/S), a line per conf and nothing\n"
-         "else: number, name and path, a tab apart, as the manual says.\n",
+         "else: number, name and path, a tab apart, as the manual says; with --md (/M),\n"
+         "a batch file of MD lines that make the confs' folders.\n",
          "",
          0},
         {"version", five_confs(), {"--version"}, "vantoris-show (VANTORIS 1.01)\n", "", 0},
