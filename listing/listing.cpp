@@ -108,7 +108,9 @@ void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record
         print_row(out, columns, widths, std::size(columns));
         return;
     }
-    std::size_t cut = escaped_fit(name_column, room > cut_mark_length ? room - cut_mark_length : 0);
+    // Cut where a wrap would break, so that no word or number is cut.
+    std::size_t cut =
+        wrap_break(name_column, room > cut_mark_length ? room - cut_mark_length : 0).kept;
     char shown[shown_name_max + sizeof cut_mark];
     std::memcpy(shown, name, cut);
     std::memcpy(shown + cut, cut_mark, cut_mark_length);

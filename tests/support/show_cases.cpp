@@ -173,7 +173,8 @@ const std::vector<show_case> &show_cases()
         {"record_length_0", record_length_only(0), both, "",
          "vantoris-show: {data} has record length 0, below 548: its records would overlap\n", 1},
         // Within 79 columns: a 32-byte path narrows the name column, and a
-        // name too long for the row is cut, marked and shown whole under it.
+        // name too long for the row is cut at a space, marked and shown whole
+        // under it.
         {"bytes_beyond_printable_ascii_and_nul",
          odd_bytes_confs(),
          both,
@@ -181,7 +182,7 @@ const std::vector<show_case> &show_cases()
              R"(      0  Caf\xE9 \x1B[2J                           C:\CAF\xC9\\x7F
       1  ABMNOP                                C:\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX
       2  ABCDEFGHIJKL\x5Cxyz                       C:\x5Cxfiles\2
-      3  Programming languages, tools and compilers for all mach...  C:\CONFS\3
+      3  Programming languages, tools and compilers for all...  C:\CONFS\3
          name: Programming languages, tools and compilers for all machines!
       4  \xC4\xD6\xDC\xE4\xF6\xFC\xDF names        C:\CONFS\4
       5  Cut path                                  C:\A
