@@ -33,4 +33,10 @@ if(BUILD_TESTING)
   freedos_test(room "freedos_room.*" 300)
   freedos_test(critical_error "freedos_critical_error.*" 300)
   freedos_test(programs "freedos/freedos_program.*:freedos_viewer.*" 300)
+  # The guide's DOS folder lines, as a batch file holds them.
+  add_test(NAME guide.dos_loop
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/guide/dos_loop.sh ${PROJECT_SOURCE_DIR}/doc/guide.txt
+            ${VANTORIS_FREEDOS_IMAGE} ${CMAKE_BINARY_DIR}/VANSHOW.COM
+            ${CMAKE_BINARY_DIR}/native/vantoris ${CMAKE_BINARY_DIR}/native/vantoris_example)
+  set_tests_properties(guide.dos_loop PROPERTIES TIMEOUT 300)
 endif()
