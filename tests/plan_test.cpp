@@ -3,6 +3,7 @@
 // the tool then prints on every case of the whole-run tables, and not a
 // byte of either file changed.
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <set>
@@ -193,6 +194,25 @@ TEST_F(dry_run, script_form_puts_a_line_per_conf_on_standard_output)
     EXPECT_EQ(result.err, paths("Unable to read {data}\nverdict: refused: the run would write nothing\n"));
     EXPECT_EQ(result.status, plan_status::refused);
     expect_files(files);
+}
+
+// A folder where a file should be: every host tells it, whether its
+// open of a folder fails (Windows, DOS) or succeeds (POSIX).
+TEST_F(dry_run, names_a_folder_as_the_reason)
+{
+    lay_out(plan_three_confs(), "A\n");
+    const std::string folder = dir + "/folder";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    for (std::size_t named : {0u, 2u}) {
+        std::vector<std::string> args = {data_path, ext_path, list_path, "1", "3"};
+        args[named] = folder;
+        plan_result result = plan_in_process(args, dir);
+        EXPECT_EQ(result.out, "Unable to open " + folder +
+                                  "\nreason: a folder, not a file\n"
+                                  "verdict: refused: the run would write nothing\n");
+        EXPECT_EQ(result.status, plan_status::refused);
+    }
+    expect_files(plan_three_confs());
 }
 
 TEST(plan_status, each_has_its_own_exit_status)

@@ -101,16 +101,14 @@ TEST_F(plan_files, gives_the_reason_a_file_cannot_be_opened)
     std::string folder = dir + "/folder";
     ASSERT_TRUE(std::filesystem::create_directory(folder));
     const std::pair<std::size_t, std::string> cases[] = {
-        {0, dir + "/missing"},
-        {1, folder},
-        {0, "/dev/null"},
-        {2, dir + "/missing"},
+        {0, dir + "/missing"}, {1, folder}, {0, "/dev/null"}, {2, dir + "/missing"}, {2, folder},
     };
     const std::string reasons[] = {
-        "reason: not found, or this user may not read it (or a folder, on DOS)\n",
+        "reason: not found, or this user may not read it\n",
+        "reason: a folder, not a file\n",
         "reason: not a regular file but a folder, a device or a pipe\n",
-        "reason: not a regular file but a folder, a device or a pipe\n",
-        "reason: not found, or this user may not read it (or a folder, on DOS)\n"};
+        "reason: not found, or this user may not read it\n",
+        "reason: a folder, not a file\n"};
     for (std::size_t i = 0; i < std::size(cases); i++) {
         std::vector<std::string> plan_args = args(list_path);
         plan_args[cases[i].first] = cases[i].second;
