@@ -39,4 +39,14 @@ if(BUILD_TESTING)
             ${VANTORIS_FREEDOS_IMAGE} ${CMAKE_BINARY_DIR}/VANSHOW.COM
             ${CMAKE_BINARY_DIR}/native/vantoris ${CMAKE_BINARY_DIR}/native/vantoris_example)
   set_tests_properties(guide.dos_loop PROPERTIES TIMEOUT 300)
+  # The guide's whole VANPLAN batch file, each of its ways, under FreeDOS
+  # and under DOSBox.
+  foreach(emulator freedos dosbox)
+    add_test(NAME guide.dos_batch_${emulator}
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/guide/dos_batch.sh ${emulator}
+              ${PROJECT_SOURCE_DIR}/doc/guide.txt ${CMAKE_BINARY_DIR}/native/vantoris
+              ${CMAKE_BINARY_DIR}/native/vantoris_example ${CMAKE_BINARY_DIR}/VANTORIS.COM
+              ${CMAKE_BINARY_DIR}/VANPLAN.COM ${VANTORIS_FREEDOS_IMAGE})
+    set_tests_properties(guide.dos_batch_${emulator} PROPERTIES TIMEOUT 300)
+  endforeach()
 endif()
