@@ -25,6 +25,9 @@ const char *com_name(dos_program program)
 
 namespace {
 
+// An argument naming this is laid out as an empty folder.
+const char folder_name[] = "FOLDER";
+
 // Both viewers run in the row's folder and are given the same text: the
 // files by their 8.3 names, the folder as ".".
 program_row viewer_row(const show_case &c)
@@ -80,6 +83,13 @@ void add_plan_rows(std::vector<program_row> *rows)
         row.args.assign(count, dos_data_name);
         rows->push_back(row);
     }
+    // A folder as the list and as the conf data file: every host says so.
+    for (std::size_t named : {0u, 2u}) {
+        program_row row = plan_row("folder_as_argument_" + std::to_string(named),
+                                   {ten_confs(), "A\r\n", "5", "12"});
+        row.args[named] = folder_name;
+        rows->push_back(row);
+    }
     // The form for scripts, asked for as DOS programs are.
     program_row script = plan_row("script_form", {ten_confs(), odd_list, "5", "10"});
     script.args.insert(script.args.begin(), "/S");
@@ -103,6 +113,9 @@ void lay_out(const program_row &row, const std::string &dir)
         write_bytes(dir + "/" + dos_ext_name, row.files.ext);
     if ((row.missing & 4) == 0)
         write_bytes(dir + "/" + dos_list_name, row.list);
+    for (const std::string &arg : row.args)
+        if (arg == folder_name)
+            fs::create_directories(dir + "/" + arg);
 }
 
 std::string executable_copy(const std::string &program, const std::string &to)
