@@ -32,8 +32,7 @@ const char *const about_lines[] = {
     "run's own trouble, 3 overwrites or warnings, 4 would stop part way. With",
     "--script (/S), a line per conf on standard output (number, what stands there,",
     "name and path, a tab apart) and all else on standard error."};
-const program_about about = {"vantoris-plan", plan_arguments, about_lines,
-                             std::size(about_lines)};
+const program_about about = {"vantoris-plan", plan_arguments, about_lines, std::size(about_lines)};
 
 bool all_zero(const unsigned char *bytes, std::size_t size)
 {

@@ -19,8 +19,7 @@ const char *const about_lines[] = {
     "else: number, name and path, a tab apart, as the manual says; with --md (/M),",
     "a batch file of MD lines that make the confs' folders."};
 
-const program_about about = {"vantoris-show", show_arguments, about_lines,
-                             std::size(about_lines)};
+const program_about about = {"vantoris-show", show_arguments, about_lines, std::size(about_lines)};
 
 } // namespace
 

@@ -41,7 +41,8 @@ void expect_screen_lines(std::string out, const std::vector<std::string> &paths)
             out.replace(at, paths[i].size(), "CNAMES.@@@");
     for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
         EXPECT_LE(end - at, 79u) << out.substr(at, end - at);
-        EXPECT_TRUE(end == at || out[end - 1] != ' ') << "ends in a space: " << out.substr(at, end - at);
+        EXPECT_TRUE(end == at || out[end - 1] != ' ')
+            << "ends in a space: " << out.substr(at, end - at);
     }
 }
 
@@ -172,12 +173,14 @@ TEST_F(dry_run, answers_help_and_version_on_standard_output)
 TEST_F(dry_run, script_form_puts_a_line_per_conf_on_standard_output)
 {
     lay_out(plan_three_confs(), "ALPHA\r\nBETA\r\nGAMMA\r\n");
-    plan_result result = plan_in_process({"--script", data_path, ext_path, list_path, "1", "1"}, dir);
+    plan_result result =
+        plan_in_process({"--script", data_path, ext_path, list_path, "1", "1"}, dir);
     EXPECT_EQ(result.out, "1\toverwrites\tALPHA\tC:\\CONFS\\1\n"
                           "2\toverwrites\tBETA\tC:\\CONFS\\2\n"
                           "3\tnew\tGAMMA\tC:\\CONFS\\3\n");
     EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "confs made: 3 (1 to 3)");
-    EXPECT_NE(result.err.find("\nverdict: overwrites confs 1 to 2\n"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("\nverdict: overwrites confs 1 to 2\n"), std::string::npos)
+        << result.err;
     EXPECT_EQ(result.status, plan_status::look);
 
     conf_files files = plan_three_confs();
@@ -191,7 +194,8 @@ TEST_F(dry_run, script_form_puts_a_line_per_conf_on_standard_output)
 
     result = plan_in_process({"--script", data_path, ext_path, list_path, "3", "3"}, dir);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, paths("Unable to read {data}\nverdict: refused: the run would write nothing\n"));
+    EXPECT_EQ(result.err,
+              paths("Unable to read {data}\nverdict: refused: the run would write nothing\n"));
     EXPECT_EQ(result.status, plan_status::refused);
     expect_files(files);
 }

@@ -64,8 +64,7 @@ std::ostream &operator<<(std::ostream &out, const wrap_case &c)
 // From column 20, 59 columns a line.
 const wrap_case wrap_cases[] = {
     {"fits_the_line_exactly", std::string(59, 'A'), std::string(59, 'A') + "\n"},
-    {"a_last_single_character", std::string(60, 'A'),
-     std::string(59, 'A') + "\n" + under + "A\n"},
+    {"a_last_single_character", std::string(60, 'A'), std::string(59, 'A') + "\n" + under + "A\n"},
     {"breaks_at_a_space_near_the_edge", std::string(50, 'A') + " " + std::string(20, 'B'),
      std::string(50, 'A') + "\n" + under + std::string(20, 'B') + "\n"},
     // Years at the edge go on whole, on a line that starts with no number

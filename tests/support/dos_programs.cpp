@@ -144,8 +144,8 @@ testing::AssertionResult unchanged(const program_row &row, const std::string &di
 // line names it as DOS calls it, VANSHOW or VANPLAN.
 bytes as_dos_prints(bytes text, dos_program program)
 {
-    const std::string native = program == dos_program::viewer ? "usage: vantoris-show "
-                                                               : "usage: vantoris-plan ";
+    const std::string native =
+        program == dos_program::viewer ? "usage: vantoris-show " : "usage: vantoris-plan ";
     const std::string dos = program == dos_program::viewer ? "usage: VANSHOW " : "usage: VANPLAN ";
     for (std::size_t at; (at = text.find(native)) != std::string::npos;)
         text.replace(at, native.size(), dos);

@@ -253,17 +253,17 @@ const std::vector<plan_case> &plan_cases()
         // Both names of 60 bytes, each wrapped at 79 columns.
         {"sixty_byte_names_over_each_other", long_named_conf_1(), std::string(60, 'L') + "\n", "0",
          "1",
-         plan_header +
-             row("1", "overwrites", sixty_of('L'), "C:\\CONFS\\1", sixty_of('O')) +
+         plan_header + row("1", "overwrites", sixty_of('L'), "C:\\CONFS\\1", sixty_of('O')) +
              summary("1 (1)", "none", "none", "1 (1)", "none", "none", stays) +
              "verdict: overwrites confs 1\n",
          plan_status::look},
         // Where the row's columns end: a 40-byte name beside a path of 17
         // bytes, which ends in column 79; conf 10's path of 18 goes under.
         {"path_of_17_bytes_on_the_row_of_18_under_it",
-         template_path("C:\\" + std::string(12, 'Q') + "\\1"), std::string(40, 'G') + "\nB\n",
-         "1", "9",
-         plan_header + row("9", "new", std::string(40, 'G'), "C:\\" + std::string(12, 'Q') + "\\9") +
+         template_path("C:\\" + std::string(12, 'Q') + "\\1"), std::string(40, 'G') + "\nB\n", "1",
+         "9",
+         plan_header +
+             row("9", "new", std::string(40, 'G'), "C:\\" + std::string(12, 'Q') + "\\9") +
              row("10", "new", "B", "C:\\" + std::string(12, 'Q') + "\\10") +
              summary("2 (9 to 10)", "2 (9 to 10)", "none", "none", "none", "6 (3 to 8)",
                      "conf data file grows from 1646 to 6030 bytes\n"
@@ -355,8 +355,7 @@ const std::vector<plan_list_case> &plan_list_cases()
          plan_status::look},
         // 60 bytes and trailing blanks: nothing of the name is lost.
         {"name_of_60_and_blanks_is_not_cut", std::string(60, 'N') + " \t \nBETA\n",
-         row("3", "new", sixty_of('N'), "C:\\CONFS\\3") +
-             row("4", "new", "BETA", "C:\\CONFS\\4"),
+         row("3", "new", sixty_of('N'), "C:\\CONFS\\3") + row("4", "new", "BETA", "C:\\CONFS\\4"),
          plan_clean_verdict, plan_status::clean},
         {"name_cut_inside_a_utf8_character", "ALPHA\n" + name_utf8 + "\n",
          // An escape is never split: it goes on under the name.

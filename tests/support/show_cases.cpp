@@ -64,14 +64,14 @@ conf_files record_length_only(std::uint16_t record_length)
 // path cut by a NUL, none at all.
 conf_files odd_bytes_confs()
 {
-    return tool_files(548, {{0, "Caf\xe9 \x1b[2J", "C:\\CAF\xc9\\\x7f"},
-                            {1, std::string("AB\0CDEFGHIJKLMNOP", 17), "C:\\" + std::string(29, 'X')},
-                            {2, "ABCDEFGHIJKL\\xyz", "C:\\xfiles\\2"},
-                            {3, "Programming languages, tools and compilers for all machines!",
-                             "C:\\CONFS\\3"},
-                            {4, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf names", "C:\\CONFS\\4"},
-                            {5, "Cut path", std::string("C:\\A\0B", 6)},
-                            {6, "No path", ""}});
+    return tool_files(
+        548, {{0, "Caf\xe9 \x1b[2J", "C:\\CAF\xc9\\\x7f"},
+              {1, std::string("AB\0CDEFGHIJKLMNOP", 17), "C:\\" + std::string(29, 'X')},
+              {2, "ABCDEFGHIJKL\\xyz", "C:\\xfiles\\2"},
+              {3, "Programming languages, tools and compilers for all machines!", "C:\\CONFS\\3"},
+              {4, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf names", "C:\\CONFS\\4"},
+              {5, "Cut path", std::string("C:\\A\0B", 6)},
+              {6, "No path", ""}});
 }
 
 const std::vector<std::string> both = {"{data}", "{ext}"};
@@ -94,7 +94,8 @@ std::string five_listed(std::size_t first, std::size_t last)
 }
 const std::string five_summary =
     "record length 548, 5 confs in the conf data file, 5 in the extension file\n";
-const std::string usage = "usage: vantoris-show [--script | --md] cnames.@@@ cnames.add [first [last]]\n";
+const std::string usage =
+    "usage: vantoris-show [--script | --md] cnames.@@@ cnames.add [first [last]]\n";
 
 } // namespace
 
@@ -175,9 +176,7 @@ const std::vector<show_case> &show_cases()
         // Within 79 columns: a 32-byte path narrows the name column, and a
         // name too long for the row is cut at a space, marked and shown whole
         // under it.
-        {"bytes_beyond_printable_ascii_and_nul",
-         odd_bytes_confs(),
-         both,
+        {"bytes_beyond_printable_ascii_and_nul", odd_bytes_confs(), both,
          header +
              R"(      0  Caf\xE9 \x1B[2J                           C:\CAF\xC9\\x7F
       1  ABMNOP                                C:\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX
@@ -238,8 +237,12 @@ const std::vector<show_case> &show_cases()
          "vantoris-show: conf 5's path cannot go in an MD line: C:/CONFS/5\n"
          "vantoris-show: conf 6's path cannot go in an MD line: C:\\100%\n",
          1},
-        {"md_lines_of_a_range", five_confs(), {"/M", "{data}", "{ext}", "3", "4"},
-         "MD C:\\CONFS\\3\nMD C:\\CONFS\\4\n", "", 0},
+        {"md_lines_of_a_range",
+         five_confs(),
+         {"/M", "{data}", "{ext}", "3", "4"},
+         "MD C:\\CONFS\\3\nMD C:\\CONFS\\4\n",
+         "",
+         0},
         {"from_first_to_the_end",
          five_confs(),
          {"{data}", "{ext}", "3"},
