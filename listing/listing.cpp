@@ -97,8 +97,8 @@ void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record
     std::size_t widths[] = {number_width, name_width, 0};
 
     column number_column = {number, format_conf_number(conf, number)};
-    column name_column = {name, shown_name(record, extension, name)};
-    column path_column = {path, shown_path(record, path)};
+    column name_column = {name, show_end_spaces(name, shown_name(record, extension, name))};
+    column path_column = {path, show_end_spaces(path, shown_path(record, path))};
     std::size_t fixed = number_width + gap + gap + path_column.length;
     std::size_t room = fixed < screen_width ? screen_width - fixed : 0;
     if (room < widths[1])

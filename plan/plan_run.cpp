@@ -165,9 +165,11 @@ run_status look_conf(run_state *run, void *context, std::int64_t conf, const cha
         print_script_row(plan->script, fields, std::size(fields));
         return run_status::done;
     }
+    new_name.length = show_end_spaces(name, new_name.length);
+    new_path.length = show_end_spaces(path, new_path.length);
     print_plan_row(run->out, {number, digits}, today, new_name, new_path);
     if (at.kind == place_kind::existing) {
-        column now = {name, shown_name(record, extension, name)};
+        column now = {name, show_end_spaces(name, shown_name(record, extension, name))};
         print_plan_under(run->out, "today:", now.length > 0 ? now : text_column_of(no_name));
     } else if (at.kind == place_kind::partial) {
         print_plan_under(run->out, "today:", {name, describe_partial(at, name)});

@@ -353,6 +353,12 @@ const std::vector<plan_list_case> &plan_list_cases()
         {"name_cut_at_60", "ALPHA\n" + name_61 + "\n",
          alpha + row("4", "new", sixty_of('N'), "C:\\CONFS\\4"), cut_60 + look_1,
          plan_status::look},
+        // Cut after a space, the name ends in one: it shows as \x20, and
+        // the line ends in no space.
+        {"name_cut_after_a_space", "ALPHA\n" + std::string(59, 'N') + " XYZ\n",
+         alpha + row("4", "new", std::string(59, 'N') + "\n" + std::string(20, ' ') + "\\x20",
+                     "C:\\CONFS\\4"),
+         cut_60 + look_1, plan_status::look},
         // 60 bytes and trailing blanks: nothing of the name is lost.
         {"name_of_60_and_blanks_is_not_cut", std::string(60, 'N') + " \t \nBETA\n",
          row("3", "new", sixty_of('N'), "C:\\CONFS\\3") + row("4", "new", "BETA", "C:\\CONFS\\4"),

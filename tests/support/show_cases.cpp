@@ -74,6 +74,16 @@ conf_files odd_bytes_confs()
               {6, "No path", ""}});
 }
 
+// Names and paths that end in a space, as another program may leave
+// them, and a name cut at 60 bytes after a space, as the tool leaves it.
+conf_files spaced_confs()
+{
+    return tool_files(548, {{0, "Trailing ", "C:\\CONFS\\0"},
+                            {1, "No path ", ""},
+                            {2, "Spaced path", "C:\\SP "},
+                            {3, std::string(59, 'W') + " ", "C:\\CONFS\\3"}});
+}
+
 const std::vector<std::string> both = {"{data}", "{ext}"};
 const std::string header = "   conf  name                                      path\n";
 const char *const five_lines[] = {
@@ -188,6 +198,24 @@ const std::vector<show_case> &show_cases()
       6  No path
 )" + "record length 548, 7 confs in the conf data file, 7 in the extension file\n",
          "", 0},
+        // A space that ends a field ends no line: it shows as \x20 on the
+        // screen, and as itself in the form for scripts.
+        {"spaces_that_end_a_field", spaced_confs(), both,
+         header +
+             "      0  Trailing\\x20                              C:\\CONFS\\0\n"
+             "      1  No path\\x20\n"
+             "      2  Spaced path                               C:\\SP\\x20\n"
+             "      3  " +
+             std::string(55, 'W') + "...  C:\\CONFS\\3\n         name: " + std::string(59, 'W') +
+             "\\x20\nrecord length 548, 4 confs in the conf data file, 4 in the extension file\n",
+         "", 0},
+        {"spaces_that_end_a_field_in_the_form_for_scripts",
+         spaced_confs(),
+         {"--script", "{data}", "{ext}"},
+         "0\tTrailing \tC:\\CONFS\\0\n1\tNo path \t\n2\tSpaced path\tC:\\SP \n3\t" +
+             std::string(59, 'W') + " \tC:\\CONFS\\3\n",
+         "",
+         0},
         // The form for scripts: a line per conf and nothing else, the
         // fields whole and a tab apart, escaped as on the screen.
         {"script_form",
