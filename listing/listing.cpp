@@ -6,6 +6,7 @@
 #include "conffiles/conf_data_file.hpp"
 #include "core/conf_number.hpp"
 #include "listing/conf_text.hpp"
+#include "listing/program_help.hpp"
 #include "listing/screen_lines.hpp"
 
 namespace {
@@ -147,13 +148,6 @@ void print_script_conf(tool_output *out, std::int64_t conf, const unsigned char 
 }
 
 namespace {
-
-// Compared byte by byte: the DOS runtime has no strcmp.
-bool same_text(const char *a, const char *b)
-{
-    for (; *a != '\0' && *a == *b; a++, b++) {}
-    return *a == *b;
-}
 
 // Bytes that COMMAND.COM and cmd take as themselves in an MD line.
 bool plain_in_md(unsigned char byte)

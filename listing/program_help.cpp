@@ -5,16 +5,11 @@
 #include "core/messages.hpp"
 #include "host/called_name.hpp"
 
-namespace {
-
-// Compared byte by byte: the DOS runtime has no strcmp.
 bool same_text(const char *a, const char *b)
 {
     for (; *a != '\0' && *a == *b; a++, b++) {}
     return *a == *b;
 }
-
-} // namespace
 
 void print_usage(tool_output *out, const program_about &about)
 {

@@ -16,6 +16,10 @@ struct program_about {
     std::size_t line_count;
 };
 
+// Whether two texts are the same, compared byte by byte: the DOS
+// runtime has no strcmp.
+bool same_text(const char *a, const char *b);
+
 // "usage: ", the program's name as the host calls it, its arguments.
 void print_usage(tool_output *out, const program_about &about);
 
