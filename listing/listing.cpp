@@ -85,10 +85,9 @@ void print_header(tool_output *out)
     print_columns(out, text_column_of("conf"), text_column_of("name"), text_column_of("path"));
 }
 
-// The path is the row's last field, which a script takes to make the
-// conf's folder: it stays whole on the row, and a name too long for the
-// rest of a 79-column row is cut there, marked, and shown whole on the
-// line under it.
+// The path is the row's last field and stays whole on it; a name too
+// long for the rest of a 79-column row is cut there, marked, and shown
+// whole on the line under it. Scripts read the form for scripts.
 void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
                 const unsigned char *extension)
 {
