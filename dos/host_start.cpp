@@ -3,6 +3,8 @@
 #include <cstdint>
 
 #include "dos/dos_call.hpp"
+#include "dos/program_name.hpp"
+#include "host/called_name.hpp"
 
 // Set by the linker script: the job file table of the program segment
 // prefix, one byte per handle, FFh for a closed one.
@@ -39,4 +41,10 @@ bool host_start()
         if (job_file_table[handle] == closed && !open_null_as(handle))
             return false;
     return true;
+}
+
+// DOS calls a program by its file's name: VANPLAN for VANPLAN.COM.
+const char *called_name(const char *)
+{
+    return program_name;
 }

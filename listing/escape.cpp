@@ -26,6 +26,17 @@ bool needs_escape(const unsigned char *text, std::size_t length, std::size_t at)
 
 } // namespace
 
+std::size_t show_end_spaces(char *text, std::size_t length)
+{
+    std::size_t kept = length;
+
+    while (kept > 0 && text[kept - 1] == ' ')
+        kept--;
+    for (std::size_t at = kept; at < length; at++)
+        put_escape(' ', text + kept + 4 * (at - kept));
+    return kept + 4 * (length - kept);
+}
+
 std::size_t escape_text(const unsigned char *text, std::size_t length, char *out)
 {
     std::size_t written = 0;

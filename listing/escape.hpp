@@ -15,4 +15,10 @@ constexpr std::size_t escaped_size_max(std::size_t length)
 // Writes the escaped form of text into out (no NUL); gives its length.
 std::size_t escape_text(const unsigned char *text, std::size_t length, char *out);
 
+// The spaces that end escaped text, as the screen shows them: each as
+// \x20, so that no line ends in a space where a field ends it. The
+// text's room holds them, since escaping never takes more than 4 bytes
+// for 1. Gives the new length.
+std::size_t show_end_spaces(char *text, std::size_t length);
+
 #endif

@@ -3,8 +3,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "conffiles/conf_data_file.hpp"
 #include "core/conf_number.hpp"
 #include "listing/conf_text.hpp"
+#include "listing/program_help.hpp"
 #include "listing/screen_lines.hpp"
 
 namespace {
@@ -83,10 +85,9 @@ void print_header(tool_output *out)
     print_columns(out, text_column_of("conf"), text_column_of("name"), text_column_of("path"));
 }
 
-// The path is the row's last field, which a script takes to make the
-// conf's folder: it stays whole on the row, and a name too long for the
-// rest of an 80-column row is cut there, marked, and shown whole on the
-// line under it.
+// The path is the row's last field and stays whole on it; a name too
+// long for the rest of a 79-column row is cut there, marked, and shown
+// whole on the line under it. Scripts read the form for scripts.
 void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
                 const unsigned char *extension)
 {
@@ -96,8 +97,8 @@ void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record
     std::size_t widths[] = {number_width, name_width, 0};
 
     column number_column = {number, format_conf_number(conf, number)};
-    column name_column = {name, shown_name(record, extension, name)};
-    column path_column = {path, shown_path(record, path)};
+    column name_column = {name, show_end_spaces(name, shown_name(record, extension, name))};
+    column path_column = {path, show_end_spaces(path, shown_path(record, path))};
     std::size_t fixed = number_width + gap + gap + path_column.length;
     std::size_t room = fixed < screen_width ? screen_width - fixed : 0;
     if (room < widths[1])
@@ -107,13 +108,103 @@ void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record
         print_row(out, columns, widths, std::size(columns));
         return;
     }
-    std::size_t cut = escaped_fit(name_column, room > cut_mark_length ? room - cut_mark_length : 0);
+    // Cut where a wrap would break, so that no word or number is cut.
+    std::size_t cut =
+        wrap_break(name_column, room > cut_mark_length ? room - cut_mark_length : 0).kept;
     char shown[shown_name_max + sizeof cut_mark];
     std::memcpy(shown, name, cut);
     std::memcpy(shown + cut, cut_mark, cut_mark_length);
     const column columns[] = {number_column, {shown, cut + cut_mark_length}, path_column};
     print_row(out, columns, widths, std::size(columns));
     print_under(out, number_width + gap, "name:", number_width + gap + 6, name_column);
+}
+
+void print_script_row(tool_output *out, const column *fields, std::size_t count)
+{
+    char line[row_size_max];
+    std::size_t length = 0;
+
+    for (std::size_t i = 0; i < count; i++) {
+        if (i > 0)
+            put_words(line, &length, "\t");
+        put_text(line, &length, fields[i]);
+    }
+    line[length++] = '\n';
+    output_text(out, line, length);
+}
+
+void print_script_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
+                       const unsigned char *extension)
+{
+    char number[decimal_size];
+    char name[shown_name_max];
+    char path[shown_path_max];
+    const column fields[] = {{number, format_conf_number(conf, number)},
+                             {name, shown_name(record, extension, name)},
+                             {path, shown_path(record, path)}};
+
+    print_script_row(out, fields, std::size(fields));
+}
+
+namespace {
+
+// Bytes that COMMAND.COM and cmd take as themselves in an MD line.
+bool plain_in_md(unsigned char byte)
+{
+    const char others[] = "\\:._-~!#$'@(){} ";
+
+    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+        (byte >= '0' && byte <= '9'))
+        return true;
+    for (const char *other = others; *other != '\0'; other++)
+        if (byte == static_cast<unsigned char>(*other))
+            return true;
+    return false;
+}
+
+} // namespace
+
+listing_form form_option(const char *arg)
+{
+    const char *const script[] = {"--script", "/S", "/s"};
+    const char *const md[] = {"--md", "/M", "/m"};
+
+    for (std::size_t i = 0; i < std::size(script); i++) {
+        if (same_text(arg, script[i]))
+            return listing_form::script;
+        if (same_text(arg, md[i]))
+            return listing_form::md;
+    }
+    return listing_form::screen;
+}
+
+bool print_md_conf(tool_output *out, const unsigned char *record)
+{
+    const unsigned char *path = record + path_field_offset;
+    std::size_t length = 0;
+    bool space = false;
+    char line[path_field_width + 6];
+
+    while (length < path_field_width && path[length] != 0) {
+        if (!plain_in_md(path[length]))
+            return false;
+        space = space || path[length] == ' ';
+        length++;
+    }
+    if (length == 0)
+        return true;
+    std::size_t at = 0;
+    for (char c : {'M', 'D', ' '})
+        line[at++] = c;
+    if (space)
+        line[at++] = '"';
+    std::memcpy(line + at, path, length);
+    at += length;
+    if (space)
+        line[at++] = '"';
+    line[at++] = '\n';
+    output_text(out, line, at);
+    return true;
 }
 
 void print_summary(tool_output *out, std::uint16_t record_length, std::int64_t data_confs,

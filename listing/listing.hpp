@@ -39,6 +39,30 @@ void print_header(tool_output *out);
 void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
                 const unsigned char *extension);
 
+// The form for scripts: one line per conf, its fields escaped and one
+// tab apart, so that no field holds a tab or a line end and none wraps
+// or changes with the screen.
+void print_script_row(tool_output *out, const column *fields, std::size_t count);
+
+// conf's line in the form for scripts: number, name, path.
+void print_script_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
+                       const unsigned char *extension);
+
+// The forms of a listing: the screen's, the form for scripts, and a
+// batch file of MD lines, which DOS's COMMAND.COM and Windows' cmd run.
+enum class listing_form { screen, script, md };
+
+// The form an option asks for: script for --script (or /S, as DOS
+// programs are asked), md for --md (/M); screen for any other argument.
+listing_form form_option(const char *arg);
+
+// conf's line in a batch file that makes its folder: "MD path", the
+// path in quotes where it holds a space, nothing for an empty path.
+// False, and nothing printed, when the path holds any byte but letters,
+// digits, spaces and \ : . _ - ~ ! # $ ' @ ( ) { }: so no byte that
+// either shell reads as more than a path (< > | & ^ % " , ; = /).
+bool print_md_conf(tool_output *out, const unsigned char *record);
+
 // The record length and the whole confs that each file holds.
 void print_summary(tool_output *out, std::uint16_t record_length, std::int64_t data_confs,
                    std::int64_t ext_confs);

@@ -3,17 +3,19 @@
 #include <iterator>
 
 #include "core/messages.hpp"
+#include "host/called_name.hpp"
 
-namespace {
-
-// Compared byte by byte: the DOS runtime has no strcmp.
 bool same_text(const char *a, const char *b)
 {
     for (; *a != '\0' && *a == *b; a++, b++) {}
     return *a == *b;
 }
 
-} // namespace
+void print_usage(tool_output *out, const program_about &about)
+{
+    const char *pieces[] = {"usage: ", called_name(about.name), " ", about.arguments};
+    print_pieces_line(out, pieces, std::size(pieces));
+}
 
 bool answer_help(int count, const char *const *args, tool_output *out, const program_about &about)
 {
@@ -26,7 +28,7 @@ bool answer_help(int count, const char *const *args, tool_output *out, const pro
     }
     if (!same_text(args[0], "--help") && !same_text(args[0], "/?"))
         return false;
-    print_line(out, about.usage);
+    print_usage(out, about);
     for (std::size_t i = 0; i < about.line_count; i++)
         print_line(out, about.lines[i]);
     return true;

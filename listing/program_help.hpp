@@ -11,10 +11,17 @@
 
 struct program_about {
     const char *name;         // "vantoris-plan"
-    const char *usage;        // the usage line, no line end
+    const char *arguments;    // the usage line after the program's name
     const char *const *lines; // what the program does, a line each
     std::size_t line_count;
 };
+
+// Whether two texts are the same, compared byte by byte: the DOS
+// runtime has no strcmp.
+bool same_text(const char *a, const char *b);
+
+// "usage: ", the program's name as the host calls it, its arguments.
+void print_usage(tool_output *out, const program_about &about);
 
 // True, after printing the answer, when the command line is one of them.
 bool answer_help(int count, const char *const *args, tool_output *out, const program_about &about);

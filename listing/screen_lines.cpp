@@ -24,16 +24,33 @@ void end_line(tool_output *out, screen_line *line)
     line->length = 0;
 }
 
+namespace {
+
+// How far back from the line's end a space is looked for: a break any
+// earlier would leave too much of the line empty.
+constexpr std::size_t space_reach = 16;
+
+// The listing escapes a backslash before an x, so every \x starts an
+// escape of four bytes.
+std::size_t unit_at(column text, std::size_t at)
+{
+    bool escape = text.text[at] == '\\' && at + 1 < text.length && text.text[at + 1] == 'x';
+    return escape ? 4 : 1;
+}
+
+bool digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
 std::size_t escaped_fit(column text, std::size_t room)
 {
     std::size_t taken = 0;
 
-    // The listing escapes a backslash before an x, so every \x starts
-    // an escape of four bytes.
     while (taken < text.length) {
-        bool escape =
-            text.text[taken] == '\\' && taken + 1 < text.length && text.text[taken + 1] == 'x';
-        std::size_t unit = escape ? 4 : 1;
+        std::size_t unit = unit_at(text, taken);
         if (taken + unit > room)
             break;
         taken += unit;
@@ -41,14 +58,46 @@ std::size_t escaped_fit(column text, std::size_t room)
     return taken;
 }
 
+text_break wrap_break(column text, std::size_t room)
+{
+    std::size_t fit = escaped_fit(text, room);
+    std::size_t end = fit;
+
+    if (fit == text.length)
+        return {fit, 0};
+    // A space at or before the edge, close to it: the line ends before
+    // the run of spaces there, and the next starts after it.
+    while (end > 0 && fit - end < space_reach && text.text[end] != ' ')
+        end--;
+    if (text.text[end] == ' ') {
+        std::size_t kept = end;
+        std::size_t next = end;
+        while (kept > 0 && text.text[kept - 1] == ' ')
+            kept--;
+        while (next < text.length && text.text[next] == ' ')
+            next++;
+        if (kept > 0)
+            return {kept, next - kept};
+    }
+    // No space: the break goes before a run of digits that the edge
+    // would cut, unless the run fills the line. An escape is never
+    // part of a run, and a run starts at a unit's edge.
+    end = fit;
+    while (end > 0 && digit(text.text[end]) && digit(text.text[end - 1]) &&
+           (end < 4 || unit_at(text, end - 4) != 4) && (end < 3 || unit_at(text, end - 3) != 4) &&
+           (end < 2 || unit_at(text, end - 2) != 4))
+        end--;
+    return {end > 0 && digit(text.text[fit]) ? end : fit, 0};
+}
+
 void put_wrapped(tool_output *out, screen_line *line, column text, std::size_t wrap_column)
 {
     do {
-        std::size_t taken = escaped_fit(text, screen_width - line->length);
-        put_text(line, {text.text, taken});
+        text_break at = wrap_break(text, screen_width - line->length);
+        put_text(line, {text.text, at.kept});
         end_line(out, line);
-        text.text += taken;
-        text.length -= taken;
+        text.text += at.kept + at.skipped;
+        text.length -= at.kept + at.skipped;
         if (text.length > 0)
             put_spaces_to(line, wrap_column);
     } while (text.length > 0);

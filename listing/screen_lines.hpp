@@ -1,6 +1,10 @@
-// Lines for an 80-column screen, DOS's among them: text laid out in a
-// line buffer of that width, and text too long for one line wrapped onto
-// lines under it, never inside an escape \xNN.
+// Lines for an 80-column screen, DOS's among them, kept within 79
+// columns: a line of all 80 makes DOS's console wrap and then move on a
+// line again, leaving a blank line under it. Text is laid out in a line
+// buffer of that width, and text too long for one line is wrapped onto
+// lines under it: at a space near the line's end where there is one,
+// never inside a run of digits or an escape \xNN, and no line ends in a
+// space.
 #ifndef VANTORIS_LISTING_SCREEN_LINES_HPP
 #define VANTORIS_LISTING_SCREEN_LINES_HPP
 
@@ -9,7 +13,7 @@
 #include "host/output.hpp"
 #include "listing/listing.hpp"
 
-constexpr std::size_t screen_width = 80;
+constexpr std::size_t screen_width = 79;
 
 struct screen_line {
     char text[screen_width + 1]; // and the line feed
@@ -27,6 +31,15 @@ void end_line(tool_output *out, screen_line *line);
 
 // How many bytes of escaped text fit room columns, an escape kept whole.
 std::size_t escaped_fit(column text, std::size_t room);
+
+// Where text that does not fit room columns breaks: the bytes that go
+// on this line, and the bytes (the spaces at the break) that go on no
+// line. All of it when it fits.
+struct text_break {
+    std::size_t kept;
+    std::size_t skipped;
+};
+text_break wrap_break(column text, std::size_t room);
 
 // The text from the line's end on, its rest going on under it from
 // column wrap_column; ends the last line.

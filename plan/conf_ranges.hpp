@@ -14,8 +14,9 @@ constexpr std::size_t range_size = 2 * decimal_size + 4;
 // "first to last", or the one number; gives out.
 const char *range_text(std::int64_t first, std::int64_t last, char out[range_size]);
 
-// The overwritten confs' runs, as many as fit room bytes (NUL included),
-// then ", and more" when any is left out.
-void overwritten_text(const plan_state *plan, char *out, std::size_t room);
+// The overwritten confs' runs, as many as fit columns with ", and more"
+// after them when any is left out; out holds columns + 1 bytes, the NUL
+// ending the text.
+void overwritten_text(const plan_state *plan, char *out, std::size_t columns);
 
 #endif

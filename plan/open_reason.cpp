@@ -5,10 +5,12 @@
 #include "conffiles/record_io.hpp"
 #include "core/messages.hpp"
 #include "host/file_access.hpp"
+#include "host/folder_check.hpp"
 
 namespace {
 
-// The host's calls say whether an open failed, not why: a file that
+// The host's calls say whether an open failed, not why: a folder is
+// asked after first, since some hosts open one for reading; a file that
 // cannot be read at all is missing or hidden from this user, one that
 // can be read but is not a regular file is a folder, a device or a
 // pipe, and a regular one the tool cannot open for writing is read-only,
@@ -18,8 +20,10 @@ const char *reason_for(const char *path, bool list)
     int handle;
     std::uint64_t size;
 
+    if (is_folder(path))
+        return "reason: a folder, not a file";
     if (!file_open_read_only(path, &handle))
-        return "reason: not found, or this user may not read it (or a folder, on DOS)";
+        return "reason: not found, or this user may not read it";
     bool regular = file_size(handle, &size);
     file_close(handle);
     if (!regular && !list)

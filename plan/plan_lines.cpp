@@ -6,7 +6,7 @@ namespace {
 
 // Conf numbers of a row have at most 7 digits: the conf data file holds
 // no conf beyond 7,837,530. "overwrites", the longest word of the today
-// column, and one space leave 60 columns for a name of 60 bytes.
+// column, and one space leave 59 columns for the name.
 constexpr std::size_t number_width = 7;
 constexpr std::size_t today_width = 10;
 constexpr std::size_t label_column = number_width + 2;

@@ -1,6 +1,7 @@
-// The dry run's conf lines, each within an 80-column screen: a row of
+// The dry run's conf lines, each within 79 columns: a row of
 // number, what stands there today, name and path; what does not fit one
-// row goes on lines under it, its text from column 21.
+// row goes on lines under it, its text from column 21
+// (20 from 0).
 #ifndef VANTORIS_PLAN_PLAN_LINES_HPP
 #define VANTORIS_PLAN_PLAN_LINES_HPP
 

@@ -206,6 +206,7 @@ void print_plan_summary(const run_state *run, const plan_state *plan)
         print_count(run->out, "overwritten", 0, false, 0, 0);
     } else {
         format_conf_number(plan->overwritten, number);
+        // "overwritten: ", the count, " (" and ")" around the runs.
         overwritten_text(plan, ranges, screen_width - 16 - std::strlen(number));
         const char *pieces[] = {"overwritten: ", number, " (", ranges, ")"};
         print_pieces_line(run->out, pieces, std::size(pieces));

@@ -1,5 +1,5 @@
 // The dry run's summary, warnings and notes, after the listing;
-// each line within 80 columns.
+// each line within 79 columns.
 #ifndef VANTORIS_PLAN_PLAN_REPORT_HPP
 #define VANTORIS_PLAN_PLAN_REPORT_HPP
 

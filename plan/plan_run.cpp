@@ -20,16 +20,19 @@
 
 namespace {
 
-const char plan_usage[] =
-    "usage: vantoris-plan cnames.@@@ cnames.add conflist templateconf startconf";
+// --script (/S) is told in the lines under it: the line would pass 79
+// columns.
+const char plan_arguments[] = "cnames.@@@ cnames.add conflist templateconf startconf";
 const char cannot_list[] = "vantoris-plan: cannot write the listing";
 const char no_name[] = "(no name)";
 const char *const about_lines[] = {
     "Shows what vantoris would do with the same five arguments, and writes nothing:",
     "a line for each conf it would make and what stands at its place today, a",
     "summary, warnings, and a verdict. Exit status 0 clean, 1 refused, 2 the dry",
-    "run's own trouble, 3 overwrites or warnings, 4 would stop part way."};
-const program_about about = {"vantoris-plan", plan_usage, about_lines, std::size(about_lines)};
+    "run's own trouble, 3 overwrites or warnings, 4 would stop part way. With",
+    "--script (/S), a line per conf on standard output (number, what stands there,",
+    "name and path, a tab apart) and all else on standard error."};
+const program_about about = {"vantoris-plan", plan_arguments, about_lines, std::size(about_lines)};
 
 bool all_zero(const unsigned char *bytes, std::size_t size)
 {
@@ -132,18 +135,27 @@ void note_name(plan_state *plan, const conf_name &name, std::int64_t conf)
 const column today_words[] = {text_column_of("new"), text_column_of("gap"),
                               text_column_of("overwrites"), text_column_of("partial")};
 
-// A conf's row and, under it, what stands at its place today.
-void print_conf(run_state *run, const place &at, column number, const unsigned char *record,
-                const unsigned char *extension)
+// A conf's row and, under it, what stands at its place today; in the
+// form for scripts its one line.
+void print_conf(run_state *run, const plan_state *plan, const place &at, column number,
+                const unsigned char *record, const unsigned char *extension)
 {
     char name[shown_name_max];
     char path[shown_path_max];
 
-    print_plan_row(run->out, number, today_words[static_cast<int>(at.kind)],
-                   {name, shown_name(run->conf_record, run->ext_record, name)},
-                   {path, shown_path(run->conf_record, path)});
+    column today = today_words[static_cast<int>(at.kind)];
+    column new_name = {name, shown_name(run->conf_record, run->ext_record, name)};
+    column new_path = {path, shown_path(run->conf_record, path)};
+    if (plan->script != nullptr) {
+        const column fields[] = {number, today, new_name, new_path};
+        print_script_row(plan->script, fields, std::size(fields));
+        return;
+    }
+    new_name.length = show_end_spaces(name, new_name.length);
+    new_path.length = show_end_spaces(path, new_path.length);
+    print_plan_row(run->out, number, today, new_name, new_path);
     if (at.kind == place_kind::existing) {
-        column now = {name, shown_name(record, extension, name)};
+        column now = {name, show_end_spaces(name, shown_name(record, extension, name))};
         print_plan_under(run->out, "today:", now.length > 0 ? now : text_column_of(no_name));
     } else if (at.kind == place_kind::partial) {
         print_plan_under(run->out, "today:", {name, describe_partial(at, name)});
@@ -165,7 +177,7 @@ run_status print_stop(run_state *run, const plan_state *plan, const place &at, c
     std::size_t length = 0;
 
     if (!plan->data_room.writes_held) {
-        print_conf(run, at, number, record, extension);
+        print_conf(run, plan, at, number, record, extension);
     } else {
         std::memcpy(text, "conf ", 5);
         std::memcpy(text + 5, number.text, number.length);
@@ -196,7 +208,7 @@ run_status look_conf(run_state *run, void *context, std::int64_t conf, const cha
     if (plan->made++ == 0)
         plan->first = conf;
     plan->last = conf;
-    print_conf(run, at, {number, digits}, record, extension);
+    print_conf(run, plan, at, {number, digits}, record, extension);
     return run_status::done;
 }
 
@@ -257,7 +269,8 @@ void look(run_state *run, plan_state *plan)
         plan->ext_opens = file_other_opens(run->ext_file);
         plan->watch = {count_list_bytes, &plan->bytes, 0};
         run->list.watch = &plan->watch;
-        print_plan_header(run->out);
+        if (plan->script == nullptr)
+            print_plan_header(run->out);
         status = shape_confs(run, look_conf, plan);
         if (status == run_status::done)
             finish_list(run, plan);
@@ -299,10 +312,17 @@ plan_status run_plan(int count, const char *const *args, tool_output *out, tool_
     plan_state plan = {};
     plan_status status;
 
+    // In the form for scripts the conf lines alone go to standard
+    // output, and all that a person reads goes to standard error.
+    if (count > 0 && form_option(args[0]) == listing_form::script) {
+        plan.script = out;
+        out = err;
+        count--, args++;
+    }
     if (answer_help(count, args, out, about)) {
         status = plan_status::told;
     } else if (!has_run_arguments(count)) {
-        print_line(err, plan_usage);
+        print_usage(err, about);
         return plan_status::trouble;
     } else {
         run.out = out;
@@ -315,7 +335,7 @@ plan_status run_plan(int count, const char *const *args, tool_output *out, tool_
         }
         status = report(&run, &plan);
     }
-    if (!output_flush(out)) {
+    if (!output_flush(out) || (plan.script != nullptr && !output_flush(plan.script))) {
         print_line(err, cannot_list);
         status = plan_status::trouble;
     }

@@ -9,6 +9,7 @@
 
 #include "conffiles/conf_list.hpp"
 #include "host/file_access.hpp"
+#include "host/output.hpp"
 #include "listing/record_files.hpp"
 #include "plan/list_bytes.hpp"
 
@@ -76,6 +77,7 @@ struct plan_state {
     int ext_opens;
     plan_outcome outcome;
     std::int64_t stop_conf; // where a stopped or refused run stops
+    tool_output *script;    // the conf lines in the form for scripts, or null
 };
 
 #endif

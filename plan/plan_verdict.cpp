@@ -35,9 +35,10 @@ void print_verdict(tool_output *out, const plan_state *plan, int warnings)
                                 warnings == 1 ? " warning" : " warnings"};
         print_pieces_line(out, pieces, std::size(pieces));
     } else {
-        // "verdict: overwrites confs " and "; 99 warnings" around the numbers.
-        overwritten_text(plan, ranges, screen_width - 26 - 13);
-        format_conf_number(warnings, count);
+        // "verdict: overwrites confs " and "; N warnings" around the runs.
+        std::size_t count_length = format_conf_number(warnings, count);
+        std::size_t after = warnings == 0 ? 0 : 2 + count_length + (warnings == 1 ? 8 : 9);
+        overwritten_text(plan, ranges, screen_width - 26 - after);
         const char *pieces[] = {"verdict: overwrites confs ", ranges, "; ", count,
                                 warnings == 1 ? " warning" : " warnings"};
         print_pieces_line(out, pieces, warnings > 0 ? std::size(pieces) : 2);

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "host/called_name.hpp"
+
 namespace {
 
 // A standard descriptor that the parent closed would be handed to the
@@ -48,4 +50,9 @@ bool host_start()
         if (!open_on_null(descriptor))
             return false;
     return ignore(SIGPIPE) && ignore(SIGXFSZ);
+}
+
+const char *called_name(const char *portable_name)
+{
+    return portable_name;
 }

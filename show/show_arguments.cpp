@@ -20,6 +20,9 @@ bool parse_shown_conf(const char *text, std::int64_t *conf)
 argument_status read_show_arguments(int count, const char *const *args, show_request *request,
                                     const char **bad)
 {
+    request->form = count > 0 ? form_option(args[0]) : listing_form::screen;
+    if (request->form != listing_form::screen)
+        count--, args++;
     if (count < 2 || count > 4)
         return argument_status::wrong_count;
     request->data_path = args[0];

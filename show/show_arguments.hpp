@@ -1,9 +1,12 @@
-// The conf viewer's command line: the conf data file, the extension
-// file, then optionally the first and the last conf to list.
+// The conf viewer's command line: optionally --script (/S) or --md (/M), then the
+// conf data file, the extension file, then optionally the first and the
+// last conf to list.
 #ifndef VANTORIS_SHOW_SHOW_ARGUMENTS_HPP
 #define VANTORIS_SHOW_SHOW_ARGUMENTS_HPP
 
 #include <cstdint>
+
+#include "listing/listing.hpp"
 
 // The highest conf number; no conf below 0 has a record.
 constexpr std::int64_t shown_conf_max = INT32_MAX;
@@ -13,6 +16,7 @@ struct show_request {
     const char *ext_path;
     std::int64_t first; // 0 when not given
     std::int64_t last;  // shown_conf_max when not given
+    listing_form form;
 };
 
 enum class argument_status { ok, wrong_count, not_a_number, reversed };

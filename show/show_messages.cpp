@@ -9,20 +9,22 @@
 namespace {
 
 const char *const program_name_text = "vantoris-show: ";
-const char show_usage_line[] = "usage: vantoris-show cnames.@@@ cnames.add [first [last]]";
+const char show_arguments[] = "[--script | --md] cnames.@@@ cnames.add [first [last]]";
 
 const char *const about_lines[] = {
     "Lists the confs of a conf data file and its extension file, from first to",
     "last when given, and writes nothing. Exit status 0 when every conf the files",
     "should hold was shown, 1 when a file is missing, unreadable or cut short, 2",
-    "for a wrong command line."};
+    "for a wrong command line. With --script (/S), a line per conf and nothing",
+    "else: number, name and path, a tab apart, as the manual says; with --md (/M),",
+    "a batch file of MD lines that make the confs' folders."};
+
+const program_about about = {"vantoris-show", show_arguments, about_lines, std::size(about_lines)};
 
 } // namespace
 
 bool answer_show_help(int count, const char *const *args, tool_output *out)
 {
-    const program_about about = {"vantoris-show", show_usage_line, about_lines,
-                                 std::size(about_lines)};
     return answer_help(count, args, out, about);
 }
 
@@ -50,5 +52,5 @@ void show_usage(tool_output *err, argument_status status, const show_request &re
         const char *pieces[] = {"first conf ", first, " comes after last conf ", last};
         show_message(err, err, pieces, std::size(pieces));
     }
-    print_line(err, show_usage_line);
+    print_usage(err, about);
 }

@@ -8,6 +8,7 @@
 #include "core/conf_number.hpp"
 #include "host/file_access.hpp"
 #include "host/stop_request.hpp"
+#include "listing/conf_text.hpp"
 #include "listing/listing.hpp"
 #include "listing/record_files.hpp"
 #include "show/show_messages.hpp"
@@ -22,6 +23,7 @@ struct viewed_files {
     int ext_file;
     std::uint16_t record_length;
     record_files sizes;
+    bool unmade; // a path that no MD line could hold
 };
 
 show_status complain(const viewed_files *files, const char *const *pieces, std::size_t count)
@@ -72,11 +74,24 @@ show_status cannot_read_conf(const viewed_files *files, std::int64_t conf, const
     return complain(files, pieces, std::size(pieces));
 }
 
+// A path an MD line cannot hold: said, and the listing goes on.
+void cannot_make_folder(viewed_files *files, std::int64_t conf, const unsigned char *record)
+{
+    char number[decimal_size];
+    char path[shown_path_max + 1];
+
+    format_conf_number(conf, number);
+    path[shown_path(record, path)] = '\0';
+    const char *pieces[] = {"conf ", number, "'s path cannot go in an MD line: ", path};
+    complain(files, pieces, std::size(pieces));
+    files->unmade = true;
+}
+
 // The requested confs that both files hold whole, one at a time. A read
 // fails only when a file changed since it was measured, or on a fault.
 // A stop asked for (Ctrl-C on DOS) ends the listing after a whole line,
 // as it ends the tool's run after a whole conf.
-show_status list_confs(const viewed_files *files)
+show_status list_confs(viewed_files *files)
 {
     unsigned char record[conf_record_size];
     unsigned char extension[ext_record_size];
@@ -95,7 +110,12 @@ show_status list_confs(const viewed_files *files)
             return cannot_read_conf(files, conf,
                                     failed == record_file::data ? files->request->data_path
                                                                 : files->request->ext_path);
-        print_conf(files->out, conf, record, extension);
+        if (files->request->form == listing_form::screen)
+            print_conf(files->out, conf, record, extension);
+        else if (files->request->form == listing_form::script)
+            print_script_conf(files->out, conf, record, extension);
+        else if (!print_md_conf(files->out, record))
+            cannot_make_folder(files, conf, record);
     }
     return show_status::done;
 }
@@ -138,19 +158,24 @@ show_status show_files(viewed_files *files)
 {
     if (measure(files) != show_status::done)
         return show_status::failed;
-    print_header(files->out);
+    // The other forms hold the confs' lines and nothing else.
+    bool screen = files->request->form == listing_form::screen;
+    if (screen)
+        print_header(files->out);
     if (list_confs(files) != show_status::done)
         return show_status::failed; // the sizes measured no longer hold
-    print_summary(files->out, files->record_length, files->sizes.data_confs.whole,
-                  files->sizes.ext_confs.whole);
-    return check_whole(files);
+    if (screen)
+        print_summary(files->out, files->record_length, files->sizes.data_confs.whole,
+                      files->sizes.ext_confs.whole);
+    show_status whole = check_whole(files);
+    return files->unmade ? show_status::failed : whole;
 }
 
 } // namespace
 
 show_status show_confs(const show_request &request, tool_output *out, tool_output *err)
 {
-    viewed_files files = {&request, out, err, -1, -1, 0, {}};
+    viewed_files files = {&request, out, err, -1, -1, 0, {}, false};
 
     if (!file_open_read_only(request.data_path, &files.data_file)) {
         const char *pieces[] = {"cannot open ", request.data_path};

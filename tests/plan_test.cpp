@@ -3,6 +3,7 @@
 // the tool then prints on every case of the whole-run tables, and not a
 // byte of either file changed.
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <set>
@@ -31,15 +32,18 @@ std::string with_paths(std::string text, const std::string &data, const std::str
     return text;
 }
 
-// Every line within 80 columns, the paths given standing as {data},
-// {ext} and {list}, the length of DOS's names.
-void expect_80_columns(std::string out, const std::vector<std::string> &paths)
+// Every line within 79 columns and ending in no space, the paths given
+// standing as {data}, {ext} and {list}, the length of DOS's names.
+void expect_screen_lines(std::string out, const std::vector<std::string> &paths)
 {
     for (std::size_t i = 0; i < paths.size() && i < 3; i++)
         for (std::size_t at; !paths[i].empty() && (at = out.find(paths[i])) != std::string::npos;)
             out.replace(at, paths[i].size(), "CNAMES.@@@");
-    for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1)
-        EXPECT_LE(end - at, 80u) << out.substr(at, end - at);
+    for (std::size_t at = 0, end; (end = out.find('\n', at)) != std::string::npos; at = end + 1) {
+        EXPECT_LE(end - at, 79u) << out.substr(at, end - at);
+        EXPECT_TRUE(end == at || out[end - 1] != ' ')
+            << "ends in a space: " << out.substr(at, end - at);
+    }
 }
 
 class dry_run : public conf_fixture {
@@ -63,7 +67,7 @@ TEST_P(plan_table, lists_what_the_tool_would_do_and_changes_nothing)
     EXPECT_EQ(result.out, paths(c.out));
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, c.status);
-    expect_80_columns(result.out, {data_path, ext_path, list_path});
+    expect_screen_lines(result.out, {data_path, ext_path, list_path});
     expect_files(c.files);
     EXPECT_EQ(read_bytes(list_path), c.list);
 }
@@ -83,7 +87,7 @@ TEST_P(plan_list, warns_of_a_list_probably_not_meant)
         names += c.rows.compare(at, 9, "         ") != 0 ? 1 : 0; // not a line under a row
     EXPECT_EQ(result.out, paths(plan_header + c.rows + plan_made(names) + c.findings));
     EXPECT_EQ(result.status, c.status);
-    expect_80_columns(result.out, {});
+    expect_screen_lines(result.out, {});
     expect_files(plan_three_confs());
 }
 
@@ -155,11 +159,64 @@ TEST_F(dry_run, answers_help_and_version_on_standard_output)
                   "usage: vantoris-plan cnames.@@@ cnames.add conflist templateconf startconf");
         EXPECT_NE(result.out.find("4 would stop part way"), std::string::npos) << result.out;
         EXPECT_EQ(result.err, "");
-        expect_80_columns(result.out, {});
+        expect_screen_lines(result.out, {});
     }
     plan_result result = plan_in_process({"--version"}, dir);
     EXPECT_EQ(result.out, std::string("vantoris-plan (") + banner_line + ")\n");
     EXPECT_EQ(plan_exit_status(result.status), 0);
+}
+
+// The form for scripts: the conf lines alone on standard output, a tab
+// between their fields, and what a person reads on standard error with
+// the same status. A name that wraps on the screen and a path with a
+// space stay whole in their fields.
+TEST_F(dry_run, script_form_puts_a_line_per_conf_on_standard_output)
+{
+    lay_out(plan_three_confs(), "ALPHA\r\nBETA\r\nGAMMA\r\n");
+    plan_result result =
+        plan_in_process({"--script", data_path, ext_path, list_path, "1", "1"}, dir);
+    EXPECT_EQ(result.out, "1\toverwrites\tALPHA\tC:\\CONFS\\1\n"
+                          "2\toverwrites\tBETA\tC:\\CONFS\\2\n"
+                          "3\tnew\tGAMMA\tC:\\CONFS\\3\n");
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "confs made: 3 (1 to 3)");
+    EXPECT_NE(result.err.find("\nverdict: overwrites confs 1 to 2\n"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.status, plan_status::look);
+
+    conf_files files = plan_three_confs();
+    set_template_path(&files.data, 1, "C:\\MY CONFS\\1");
+    const std::string name = std::string(45, 'X') + " 1998 1999 2000";
+    lay_out(files, name + "\n");
+    result = plan_in_process({"/S", data_path, ext_path, list_path, "1", "3"}, dir);
+    EXPECT_EQ(result.out, "3\tnew\t" + name + "\tC:\\MY CONFS\\3\n");
+    EXPECT_EQ(result.err.substr(result.err.rfind("verdict")), plan_clean_verdict);
+    EXPECT_EQ(result.status, plan_status::clean);
+
+    result = plan_in_process({"--script", data_path, ext_path, list_path, "3", "3"}, dir);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err,
+              paths("Unable to read {data}\nverdict: refused: the run would write nothing\n"));
+    EXPECT_EQ(result.status, plan_status::refused);
+    expect_files(files);
+}
+
+// A folder where a file should be: every host tells it, whether its
+// open of a folder fails (Windows, DOS) or succeeds (POSIX).
+TEST_F(dry_run, names_a_folder_as_the_reason)
+{
+    lay_out(plan_three_confs(), "A\n");
+    const std::string folder = dir + "/folder";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    for (std::size_t named : {0u, 2u}) {
+        std::vector<std::string> args = {data_path, ext_path, list_path, "1", "3"};
+        args[named] = folder;
+        plan_result result = plan_in_process(args, dir);
+        EXPECT_EQ(result.out, "Unable to open " + folder +
+                                  "\nreason: a folder, not a file\n"
+                                  "verdict: refused: the run would write nothing\n");
+        EXPECT_EQ(result.status, plan_status::refused);
+    }
+    expect_files(plan_three_confs());
 }
 
 TEST(plan_status, each_has_its_own_exit_status)
@@ -470,7 +527,7 @@ TEST_P(plan_room, stops_where_the_hosts_limits_stop_the_run)
     EXPECT_EQ(rooms_asked, 2);
     EXPECT_NE(result.out.find(paths(c.lines)), std::string::npos) << result.out;
     EXPECT_EQ(result.status, c.status) << result.out;
-    expect_80_columns(result.out, {data_path, ext_path, list_path});
+    expect_screen_lines(result.out, {data_path, ext_path, list_path});
     expect_files(plan_three_confs());
 }
 
@@ -544,7 +601,7 @@ void expect_plan_agrees(const std::string &dir, const run_input &input,
     for (std::size_t i = 0; i < numbers.size() && i < kinds.size(); i++)
         EXPECT_EQ(kinds[i], place_in(input.files, numbers[i])) << "conf " << numbers[i] << "\n"
                                                                << plan.out;
-    expect_80_columns(plan.out, args);
+    expect_screen_lines(plan.out, args);
     if (tool.status == run_status::done) {
         EXPECT_TRUE(plan.status == plan_status::clean || plan.status == plan_status::look)
             << plan.out;

@@ -55,9 +55,14 @@ TEST_P(show_process, lists_the_confs_and_writes_nothing)
     EXPECT_EQ(result.out, as_printed(c.out));
     EXPECT_EQ(result.err, as_printed(c.err));
     EXPECT_EQ(result.exit_status, c.exit_status);
-    for (std::size_t at = 0, end; (end = result.out.find('\n', at)) != std::string::npos;
-         at = end + 1)
-        EXPECT_LE(end - at, 80u + (tool_line_end[1] != '\0' ? 1 : 0)) << "a line over 80 columns";
+    std::size_t cr = tool_line_end[1] != '\0' ? 1 : 0;
+    // Lines of the form for scripts are as long as their fields.
+    bool script = !c.args.empty() && (c.args[0] == "--script" || c.args[0] == "/S");
+    for (std::size_t at = 0, end; !script && (end = result.out.find('\n', at)) != std::string::npos;
+         at = end + 1) {
+        EXPECT_LE(end - at, 79u + cr) << "a line over 79 columns";
+        EXPECT_TRUE(end - cr == at || result.out[end - cr - 1] != ' ') << "a line ends in a space";
+    }
     expect_files(c.files);
 }
 

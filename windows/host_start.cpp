@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include "host/called_name.hpp"
 #include "windows/standard_stream.hpp"
 
 namespace {
@@ -60,4 +61,9 @@ bool host_start()
         if (!open_on_null(descriptor))
             return false;
     return stream_on(stdout, 1) && stream_on(stderr, 2);
+}
+
+const char *called_name(const char *portable_name)
+{
+    return portable_name;
 }

@@ -100,23 +100,24 @@ TEST_F(plan_files, gives_the_reason_a_file_cannot_be_opened)
     write_bytes(list_path, list_text(conf_names(2)));
     std::string folder = dir + "/folder";
     ASSERT_TRUE(std::filesystem::create_directory(folder));
-    const std::pair<std::size_t, std::string> cases[] = {
-        {0, dir + "/missing"},
-        {1, folder},
-        {0, "/dev/null"},
-        {2, dir + "/missing"},
+    const std::string missing = "reason: not found, or this user may not read it\n";
+    const std::string a_folder = "reason: a folder, not a file\n";
+    const struct {
+        std::size_t argument;
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {0, dir + "/missing", missing},
+        {1, folder, a_folder},
+        {0, "/dev/null", "reason: not a regular file but a folder, a device or a pipe\n"},
+        {2, dir + "/missing", missing},
+        {2, folder, a_folder},
     };
-    const std::string reasons[] = {
-        "reason: not found, or this user may not read it (or a folder, on DOS)\n",
-        "reason: not a regular file but a folder, a device or a pipe\n",
-        "reason: not a regular file but a folder, a device or a pipe\n",
-        "reason: not found, or this user may not read it (or a folder, on DOS)\n"};
-    for (std::size_t i = 0; i < std::size(cases); i++) {
+    for (const auto &c : cases) {
         std::vector<std::string> plan_args = args(list_path);
-        plan_args[cases[i].first] = cases[i].second;
+        plan_args[c.argument] = c.path;
         EXPECT_EQ(plan(plan_args, dir + "/out"), 1);
-        EXPECT_EQ(read_bytes(dir + "/out"), "Unable to open " + cases[i].second + "\n" +
-                                                reasons[i] +
+        EXPECT_EQ(read_bytes(dir + "/out"), "Unable to open " + c.path + "\n" + c.reason +
                                                 "verdict: refused: the run would write nothing\n");
     }
     expect_files(before);

@@ -37,4 +37,20 @@ if(BUILD_TESTING)
   freedos_test(dos_calls "freedos/freedos_dos_answers.*:freedos_dos_calls.*" 300)
   freedos_test(programs "freedos/freedos_program.*:freedos_viewer.*" 300)
   freedos_test(held_open "freedos/freedos_held_open.*" 300)
+  # The guide's DOS folder lines, as a batch file holds them.
+  add_test(NAME guide.dos_loop
+    COMMAND bash ${PROJECT_SOURCE_DIR}/tests/guide/dos_loop.sh ${PROJECT_SOURCE_DIR}/doc/guide.txt
+            ${VANTORIS_FREEDOS_IMAGE} ${CMAKE_BINARY_DIR}/VANSHOW.COM
+            ${CMAKE_BINARY_DIR}/native/vantoris ${CMAKE_BINARY_DIR}/native/vantoris_example)
+  set_tests_properties(guide.dos_loop PROPERTIES TIMEOUT 300)
+  # The guide's whole VANPLAN batch file, each of its ways, under FreeDOS
+  # and under DOSBox.
+  foreach(emulator freedos dosbox)
+    add_test(NAME guide.dos_batch_${emulator}
+      COMMAND bash ${PROJECT_SOURCE_DIR}/tests/guide/dos_batch.sh ${emulator}
+              ${PROJECT_SOURCE_DIR}/doc/guide.txt ${CMAKE_BINARY_DIR}/native/vantoris
+              ${CMAKE_BINARY_DIR}/native/vantoris_example ${CMAKE_BINARY_DIR}/VANTORIS.COM
+              ${CMAKE_BINARY_DIR}/VANPLAN.COM ${VANTORIS_FREEDOS_IMAGE})
+    set_tests_properties(guide.dos_batch_${emulator} PROPERTIES TIMEOUT 300)
+  endforeach()
 endif()

@@ -49,6 +49,8 @@ else
     "$examples" "$work" >/dev/null
 fi || { echo "no example files from $examples" >&2; exit 1; }
 cp "$work/conflist.txt" "$scratch/conflist.txt"
+examples_copy=$scratch/examples
+mkdir -p "$examples_copy" && cp "$work/cnames.@@@" "$work/cnames.add" "$examples_copy/"
 
 # Each command into commands/N.sh, what it should print into N.want.
 awk -v out="$scratch/commands" '
@@ -116,5 +118,32 @@ cmp -s "$scratch/list.shown" "$scratch/list.file" || {
 folders=$(cd "$scratch/home/dos" 2>/dev/null && find . -mindepth 1 | sort | tr '\n' ' ')
 [[ $folders == "./CONFS ./CONFS/3 ./CONFS/4 ./CONFS/5 ./CONFS/6 " ]] ||
     fail "the folder loop made: ${folders:-nothing}"
+
+# The folder loop once more, on confs whose names wrap on the screen,
+# onto a line that starts with a number, and whose paths hold a space:
+# conf 1's path made C:\MY CONFS\1, and the run's four names made confs
+# 3 to 6 from it. The loop must make their folders and nothing else.
+loop=$(grep -l -e '--script' "$scratch"/commands/*.sh | xargs grep -l mkdir | head -1)
+wrapped=$scratch/wrapped
+mkdir -p "$wrapped/c"
+cp "$examples_copy"/cnames.@@@ "$examples_copy"/cnames.add "$wrapped/"
+path='C:\MY CONFS\1'
+{ printf '%s' "$path"; head -c $((32 - ${#path})) /dev/zero; } |
+    dd of="$wrapped/cnames.@@@" bs=1 seek=$((2 + 548 + 27)) count=32 conv=notrunc 2>/dev/null
+printf '%s\r\n' "Commodore 64 and 128 owners club of the years 1998 1999 2000" \
+    "$(printf '\311%.0s' {1..13}) 1998 1999 2000" "Amiga" "Atari ST" >"$wrapped/list.txt"
+if [[ -z $loop ]]; then
+    fail "no folder loop on the form for scripts in $guide"
+elif ! (cd "$wrapped" && PATH=$programs:$PATH vantoris cnames.@@@ cnames.add list.txt 1 3 >/dev/null &&
+    PATH=$programs:$PATH c=$wrapped/c sh -c "$(cat "$loop")" >/dev/null 2>&1); then
+    fail "the folder loop on wrapped names and paths with a space failed"
+fi
+folders=$(cd "$wrapped/c" && find . -mindepth 1 | sort | tr '\n' ' ')
+[[ $folders == "./MY CONFS ./MY CONFS/3 ./MY CONFS/4 ./MY CONFS/5 ./MY CONFS/6 " ]] ||
+    fail "the folder loop on wrapped names made: ${folders:-nothing}"
+# The screen form wraps both long names, the second onto a line that
+# starts with 2000, which the loop must not take for a path.
+(cd "$wrapped" && PATH=$programs:$PATH vantoris-show cnames.@@@ cnames.add 3 6) |
+    grep -q '^ *2000$' || fail "no name of the wrapped run wraps on the screen: the check proves nothing"
 
 exit "$((failures > 0))"

@@ -25,6 +25,9 @@ const char *com_name(dos_program program)
 
 namespace {
 
+// An argument naming this is laid out as an empty folder.
+const char folder_name[] = "FOLDER";
+
 // Both viewers run in the row's folder and are given the same text: the
 // files by their 8.3 names, the folder as ".".
 program_row viewer_row(const show_case &c)
@@ -80,6 +83,17 @@ void add_plan_rows(std::vector<program_row> *rows)
         row.args.assign(count, dos_data_name);
         rows->push_back(row);
     }
+    // A folder as the list and as the conf data file: every host says so.
+    for (std::size_t named : {0u, 2u}) {
+        program_row row = plan_row("folder_as_argument_" + std::to_string(named),
+                                   {ten_confs(), "A\r\n", "5", "12"});
+        row.args[named] = folder_name;
+        rows->push_back(row);
+    }
+    // The form for scripts, asked for as DOS programs are.
+    program_row script = plan_row("script_form", {ten_confs(), odd_list, "5", "10"});
+    script.args.insert(script.args.begin(), "/S");
+    rows->push_back(script);
     // DOS programs are asked with /? as well as --help.
     for (const char *ask : {"/?", "--help", "--version"}) {
         program_row row =
@@ -99,6 +113,9 @@ void lay_out(const program_row &row, const std::string &dir)
         write_bytes(dir + "/" + dos_ext_name, row.files.ext);
     if ((row.missing & 4) == 0)
         write_bytes(dir + "/" + dos_list_name, row.list);
+    for (const std::string &arg : row.args)
+        if (arg == folder_name)
+            fs::create_directories(dir + "/" + arg);
 }
 
 std::string executable_copy(const std::string &program, const std::string &to)
@@ -121,6 +138,18 @@ testing::AssertionResult unchanged(const program_row &row, const std::string &di
             return testing::AssertionFailure() << path << " has changed";
     }
     return testing::AssertionSuccess();
+}
+
+// The native program's text as the DOS program prints it: its usage
+// line names it as DOS calls it, VANSHOW or VANPLAN.
+bytes as_dos_prints(bytes text, dos_program program)
+{
+    const std::string native =
+        program == dos_program::viewer ? "usage: vantoris-show " : "usage: vantoris-plan ";
+    const std::string dos = program == dos_program::viewer ? "usage: VANSHOW " : "usage: VANPLAN ";
+    for (std::size_t at; (at = text.find(native)) != std::string::npos;)
+        text.replace(at, native.size(), dos);
+    return with_crlf(text);
 }
 
 } // namespace
@@ -175,8 +204,8 @@ void expect_program_as_native(const program_row &row, const process_result &nati
     ASSERT_TRUE(native.exit_status >= 0 && native.exit_status <= 4)
         << "the native program ended with " << native.exit_status << ": " << native.err;
     ASSERT_TRUE(file_exists(dos + "/ERR.TXT")) << "ERRTO.COM did not run";
-    EXPECT_EQ(read_bytes(dos + "/OUT.TXT"), with_crlf(native.out));
-    EXPECT_EQ(read_bytes(dos + "/ERR.TXT"), with_crlf(native.err));
+    EXPECT_EQ(read_bytes(dos + "/OUT.TXT"), as_dos_prints(native.out, row.program));
+    EXPECT_EQ(read_bytes(dos + "/ERR.TXT"), as_dos_prints(native.err, row.program));
     EXPECT_EQ(dos_status(dos), native.exit_status);
     EXPECT_TRUE(unchanged(row, dos));
 }

@@ -18,7 +18,7 @@ std::string row(const std::string &number, const std::string &today, const std::
 {
     std::string line =
         std::string(7 - number.size(), ' ') + number + "  " + padded(today, 10) + " ";
-    if (name.size() <= 40 && 62 + path.size() <= 80)
+    if (name.size() <= 40 && 62 + path.size() <= 79)
         line += padded(name, 40) + "  " + path + "\n";
     else
         line += name + "\n         path:      " + path + "\n";
@@ -128,6 +128,14 @@ conf_files long_named_conf_1()
     return files;
 }
 
+// Template conf 1 with the path field given.
+conf_files template_path(const std::string &path)
+{
+    conf_files files = plan_three_confs();
+    set_template_path(&files.data, 1, path);
+    return files;
+}
+
 } // namespace
 
 std::ostream &operator<<(std::ostream &out, const plan_case &c)
@@ -143,6 +151,12 @@ const std::string two_new =
     row("3", "new", "ALPHA", "C:\\CONFS\\3") + row("4", "new", "BETA", "C:\\CONFS\\4") +
     summary("2 (3 to 4)", "2 (3 to 4)", "none", "none", "none", "none", grows_by_two);
 const std::string name_61 = std::string(60, 'N') + "X";
+// A name of 60 bytes without a space, as the row's 59 columns and the
+// line under show it.
+std::string sixty_of(char letter)
+{
+    return std::string(59, letter) + "\n" + std::string(20, ' ') + letter;
+}
 // 59 bytes, then the two of a UTF-8 e acute: the 60th byte is its first.
 const std::string name_utf8 = std::string(59, 'U') + "\xc3\xa9";
 const std::string stays = "conf data file stays 1646 bytes\nextension file stays 768 bytes\n";
@@ -268,20 +282,52 @@ const std::vector<plan_case> &plan_cases()
          plan_status::look},
         // Conf 0 is a first conf like any other.
         {"first_conf_0_in_a_warning", plan_three_confs(), name_61 + "\n", "1", "0",
-         plan_header + row("0", "overwrites", std::string(60, 'N'), "C:\\CONFS\\0", "Main Board") +
+         plan_header + row("0", "overwrites", sixty_of('N'), "C:\\CONFS\\0", "Main Board") +
              summary("1 (0)", "none", "none", "1 (0)", "none", "none", stays) +
              "warning: names cut at 60 bytes: 1, the first conf 0\n"
              "  only a name's first 60 bytes are stored: shorten the names\n"
              "verdict: overwrites confs 0; 1 warning\n",
          plan_status::look},
-        // Both names of 60 bytes, each on a line of 80 columns.
+        // Both names of 60 bytes, each wrapped at 79 columns.
         {"sixty_byte_names_over_each_other", long_named_conf_1(), std::string(60, 'L') + "\n", "0",
          "1",
-         plan_header +
-             row("1", "overwrites", std::string(60, 'L'), "C:\\CONFS\\1", std::string(60, 'O')) +
+         plan_header + row("1", "overwrites", sixty_of('L'), "C:\\CONFS\\1", sixty_of('O')) +
              summary("1 (1)", "none", "none", "1 (1)", "none", "none", stays) +
              "verdict: overwrites confs 1\n",
          plan_status::look},
+        // Where the row's columns end: a 40-byte name beside a path of 17
+        // bytes, which ends in column 79; conf 10's path of 18 goes under.
+        {"path_of_17_bytes_on_the_row_of_18_under_it",
+         template_path("C:\\" + std::string(12, 'Q') + "\\1"), std::string(40, 'G') + "\nB\n", "1",
+         "9",
+         plan_header +
+             row("9", "new", std::string(40, 'G'), "C:\\" + std::string(12, 'Q') + "\\9") +
+             row("10", "new", "B", "C:\\" + std::string(12, 'Q') + "\\10") +
+             summary("2 (9 to 10)", "2 (9 to 10)", "none", "none", "none", "6 (3 to 8)",
+                     "conf data file grows from 1646 to 6030 bytes\n"
+                     "extension file grows from 768 to 2816 bytes\n") +
+             "warning: gap confs left: 6, the first conf 3\n"
+             "  the run skips them, the files filling them with zero bytes: start lower?\n"
+             "verdict: look first: nothing overwritten, but 1 warning\n",
+         plan_status::look},
+        // A template path with no folder: the path is the number alone,
+        // in its column still.
+        {"one_character_path", template_path("CONF1"), std::string(40, 'G') + "\n", "1", "3",
+         plan_header + row("3", "new", std::string(40, 'G'), "3") +
+             summary("1 (3)", "1 (3)", "none", "none", "none", "none",
+                     "conf data file grows from 1646 to 2194 bytes\n"
+                     "extension file grows from 768 to 1024 bytes\n") +
+             plan_clean_verdict,
+         plan_status::clean},
+        // 59 bytes fill the row from column 20: the path goes under.
+        {"name_of_59_bytes_and_a_path_of_10", plan_three_confs(), std::string(59, 'M') + "\n", "1",
+         "3",
+         plan_header + row("3", "new", std::string(59, 'M'), "C:\\CONFS\\3") +
+             summary("1 (3)", "1 (3)", "none", "none", "none", "none",
+                     "conf data file grows from 1646 to 2194 bytes\n"
+                     "extension file grows from 768 to 1024 bytes\n") +
+             plan_clean_verdict,
+         plan_status::clean},
         {"empty_list", plan_three_confs(), "", "1", "3",
          plan_header + summary("none", "none", "none", "none", "none", "none", stays) +
              "warning: the list makes no conf\n"
@@ -349,12 +395,17 @@ const std::vector<plan_list_case> &plan_list_cases()
 {
     static const std::vector<plan_list_case> cases = {
         {"name_cut_at_60", "ALPHA\n" + name_61 + "\n",
-         alpha + row("4", "new", std::string(60, 'N'), "C:\\CONFS\\4"), cut_60 + look_1,
+         alpha + row("4", "new", sixty_of('N'), "C:\\CONFS\\4"), cut_60 + look_1,
          plan_status::look},
+        // Cut after a space, the name ends in one: it shows as \x20, and
+        // the line ends in no space.
+        {"name_cut_after_a_space", "ALPHA\n" + std::string(59, 'N') + " XYZ\n",
+         alpha + row("4", "new", std::string(59, 'N') + "\n" + std::string(20, ' ') + "\\x20",
+                     "C:\\CONFS\\4"),
+         cut_60 + look_1, plan_status::look},
         // 60 bytes and trailing blanks: nothing of the name is lost.
         {"name_of_60_and_blanks_is_not_cut", std::string(60, 'N') + " \t \nBETA\n",
-         row("3", "new", std::string(60, 'N'), "C:\\CONFS\\3") +
-             row("4", "new", "BETA", "C:\\CONFS\\4"),
+         row("3", "new", sixty_of('N'), "C:\\CONFS\\3") + row("4", "new", "BETA", "C:\\CONFS\\4"),
          plan_clean_verdict, plan_status::clean},
         {"name_cut_inside_a_utf8_character", "ALPHA\n" + name_utf8 + "\n",
          // An escape is never split: it goes on under the name.
@@ -481,6 +532,10 @@ const std::vector<plan_list_case> &plan_list_cases()
         // The list is read in 512-byte blocks: a CR LF split between two,
         // the CR at byte 511, is one line end still.
         {"cr_lf_across_blocks", std::string(506, ' ') + "ALPHA\r\nBETA\n", alpha_beta,
+         plan_clean_verdict, plan_status::clean},
+        // A backslash before an x is escaped, so that the name reads back.
+        {"name_of_backslash_x", "\\xyz\nBETA\n",
+         row("3", "new", "\\x5Cxyz", "C:\\CONFS\\3") + row("4", "new", "BETA", "C:\\CONFS\\4"),
          plan_clean_verdict, plan_status::clean},
         {"tab_in_a_name_is_text", "AL\tPHA\nBETA\n",
          row("3", "new", "AL\\x09PHA", "C:\\CONFS\\3") + row("4", "new", "BETA", "C:\\CONFS\\4"),

@@ -60,6 +60,31 @@ conf_files record_length_only(std::uint16_t record_length)
     return files;
 }
 
+// Names and paths of every kind of byte: escapes, a NUL inside the
+// name field, a backslash before an x, a name too long for a row, a
+// path cut by a NUL, none at all.
+conf_files odd_bytes_confs()
+{
+    return tool_files(
+        548, {{0, "Caf\xe9 \x1b[2J", "C:\\CAF\xc9\\\x7f"},
+              {1, std::string("AB\0CDEFGHIJKLMNOP", 17), "C:\\" + std::string(29, 'X')},
+              {2, "ABCDEFGHIJKL\\xyz", "C:\\xfiles\\2"},
+              {3, "Programming languages, tools and compilers for all machines!", "C:\\CONFS\\3"},
+              {4, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf names", "C:\\CONFS\\4"},
+              {5, "Cut path", std::string("C:\\A\0B", 6)},
+              {6, "No path", ""}});
+}
+
+// Names and paths that end in a space, as another program may leave
+// them, and a name cut at 60 bytes after a space, as the tool leaves it.
+conf_files spaced_confs()
+{
+    return tool_files(548, {{0, "Trailing ", "C:\\CONFS\\0"},
+                            {1, "No path ", ""},
+                            {2, "Spaced path", "C:\\SP "},
+                            {3, std::string(59, 'W') + " ", "C:\\CONFS\\3"}});
+}
+
 const std::vector<std::string> both = {"{data}", "{ext}"};
 const std::string header = "   conf  name                                      path\n";
 const char *const five_lines[] = {
@@ -80,7 +105,8 @@ std::string five_listed(std::size_t first, std::size_t last)
 }
 const std::string five_summary =
     "record length 548, 5 confs in the conf data file, 5 in the extension file\n";
-const std::string usage = "usage: vantoris-show cnames.@@@ cnames.add [first [last]]\n";
+const std::string usage =
+    "usage: vantoris-show [--script | --md] cnames.@@@ cnames.add [first [last]]\n";
 
 } // namespace
 
@@ -158,29 +184,94 @@ const std::vector<show_case> &show_cases()
          "vantoris-show: {data} has record length 547, below 548: its records would overlap\n", 1},
         {"record_length_0", record_length_only(0), both, "",
          "vantoris-show: {data} has record length 0, below 548: its records would overlap\n", 1},
-        // Within 80 columns: a 32-byte path narrows the name column, and a
-        // name too long for the row is cut, marked and shown whole under it.
-        {"bytes_beyond_printable_ascii_and_nul",
-         tool_files(548, {{0, "Caf\xe9 \x1b[2J", "C:\\CAF\xc9\\\x7f"},
-                          {1, std::string("AB\0CDEFGHIJKLMNOP", 17), "C:\\" + std::string(29, 'X')},
-                          {2, "ABCDEFGHIJKL\\xyz", "C:\\xfiles\\2"},
-                          {3, "Programming languages, tools and compilers for all machines!",
-                           "C:\\CONFS\\3"},
-                          {4, "\xc4\xd6\xdc\xe4\xf6\xfc\xdf names", "C:\\CONFS\\4"},
-                          {5, "Cut path", std::string("C:\\A\0B", 6)},
-                          {6, "No path", ""}}),
-         both,
+        // Within 79 columns: a 32-byte path narrows the name column, and a
+        // name too long for the row is cut at a space, marked and shown whole
+        // under it.
+        {"bytes_beyond_printable_ascii_and_nul", odd_bytes_confs(), both,
          header +
              R"(      0  Caf\xE9 \x1B[2J                           C:\CAF\xC9\\x7F
-      1  ABMNOP                                 C:\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX
+      1  ABMNOP                                C:\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX
       2  ABCDEFGHIJKL\x5Cxyz                       C:\x5Cxfiles\2
-      3  Programming languages, tools and compilers for all machi...  C:\CONFS\3
+      3  Programming languages, tools and compilers for all...  C:\CONFS\3
          name: Programming languages, tools and compilers for all machines!
       4  \xC4\xD6\xDC\xE4\xF6\xFC\xDF names        C:\CONFS\4
       5  Cut path                                  C:\A
       6  No path
 )" + "record length 548, 7 confs in the conf data file, 7 in the extension file\n",
          "", 0},
+        // A space that ends a field ends no line: it shows as \x20 on the
+        // screen, and as itself in the form for scripts.
+        {"spaces_that_end_a_field", spaced_confs(), both,
+         header +
+             "      0  Trailing\\x20                              C:\\CONFS\\0\n"
+             "      1  No path\\x20\n"
+             "      2  Spaced path                               C:\\SP\\x20\n"
+             "      3  " +
+             std::string(55, 'W') + "...  C:\\CONFS\\3\n         name: " + std::string(59, 'W') +
+             "\\x20\nrecord length 548, 4 confs in the conf data file, 4 in the extension file\n",
+         "", 0},
+        {"spaces_that_end_a_field_in_the_form_for_scripts",
+         spaced_confs(),
+         {"--script", "{data}", "{ext}"},
+         "0\tTrailing \tC:\\CONFS\\0\n1\tNo path \t\n2\tSpaced path\tC:\\SP \n3\t" +
+             std::string(59, 'W') + " \tC:\\CONFS\\3\n",
+         "",
+         0},
+        // The form for scripts: a line per conf and nothing else, the
+        // fields whole and a tab apart, escaped as on the screen.
+        {"script_form",
+         odd_bytes_confs(),
+         {"--script", "{data}", "{ext}"},
+         "0\tCaf\\xE9 \\x1B[2J\tC:\\CAF\\xC9\\\\x7F\n"
+         "1\tABMNOP\tC:\\XXXXXXXXXXXXXXXXXXXXXXXXXXXXX\n"
+         "2\tABCDEFGHIJKL\\x5Cxyz\tC:\\x5Cxfiles\\2\n"
+         "3\tProgramming languages, tools and compilers for all machines!\tC:\\CONFS\\3\n"
+         "4\t\\xC4\\xD6\\xDC\\xE4\\xF6\\xFC\\xDF names\tC:\\CONFS\\4\n"
+         "5\tCut path\tC:\\A\n"
+         "6\tNo path\t\n",
+         "",
+         0},
+        {"script_form_of_a_range_over_gaps",
+         tool_files(548, {{0, "Main Board", "C:\\CONFS\\0"}, {3, "Amiga", "C:\\CONFS\\3"}}),
+         {"/S", "{data}", "{ext}", "1", "3"},
+         "1\t\t\n2\t\t\n3\tAmiga\tC:\\CONFS\\3\n",
+         "",
+         0},
+        // What the files lack is said as on the screen, after the lines.
+        {"script_form_of_a_cut_file",
+         cut(five_confs(), 2 + 3 * conf_bytes + 100, 5 * ext_bytes),
+         {"--script", "{data}", "{ext}"},
+         "0\tMain Board\tC:\\CONFS\\0\n1\tSupport\tC:\\CONFS\\1\n2\tAmiga\tC:\\CONFS\\2\n",
+         "vantoris-show: {data} ends inside conf 3's record, after 100 of its first 548 bytes\n",
+         1},
+        {"script_option_alone", five_confs(), {"--script"}, "", usage, 2},
+        // A batch file of MD lines, which COMMAND.COM and cmd run: a path
+        // with a space in quotes, none for a conf with no path, and a path
+        // with a byte either shell reads as more than a path left out and
+        // said, so that no line of the file can do anything but make a
+        // folder.
+        {"md_lines",
+         tool_files(548, {{0, "Main Board", "C:\\CONFS\\0"},
+                          {1, "Spaced", "C:\\MY CONFS\\1"},
+                          {2, "No path", ""},
+                          {3, "Redirected", "C:\\A>B"},
+                          {4, "Accented", "C:\\CAF\xc9"},
+                          {5, "Slashed", "C:/CONFS/5"},
+                          {6, "Per cent", "C:\\100%"},
+                          {7, "Amiga", "C:\\CONFS\\7"}}),
+         {"--md", "{data}", "{ext}"},
+         "MD C:\\CONFS\\0\nMD \"C:\\MY CONFS\\1\"\nMD C:\\CONFS\\7\n",
+         "vantoris-show: conf 3's path cannot go in an MD line: C:\\A>B\n"
+         "vantoris-show: conf 4's path cannot go in an MD line: C:\\CAF\\xC9\n"
+         "vantoris-show: conf 5's path cannot go in an MD line: C:/CONFS/5\n"
+         "vantoris-show: conf 6's path cannot go in an MD line: C:\\100%\n",
+         1},
+        {"md_lines_of_a_range",
+         five_confs(),
+         {"/M", "{data}", "{ext}", "3", "4"},
+         "MD C:\\CONFS\\3\nMD C:\\CONFS\\4\n",
+         "",
+         0},
         {"from_first_to_the_end",
          five_confs(),
          {"{data}", "{ext}", "3"},
@@ -228,7 +319,7 @@ const std::vector<show_case> &show_cases()
         // wrapped under the row 16 escapes a line, none of them split.
         {"sixty_escaped_bytes", tool_files(548, {{0, std::string(60, '\xff'), "C:\\CONFS\\0"}}),
          both,
-         header + "      0  " + escapes(14) + "...  C:\\CONFS\\0\n         name: " + escapes(16) +
+         header + "      0  " + escapes(13) + "...  C:\\CONFS\\0\n         name: " + escapes(16) +
              "\n" + std::string(15, ' ') + escapes(16) + "\n" + std::string(15, ' ') + escapes(16) +
              "\n" + std::string(15, ' ') + escapes(12) +
              "\nrecord length 548, 1 conf in the conf data file, 1 in the extension file\n",
@@ -237,11 +328,13 @@ const std::vector<show_case> &show_cases()
         {"help_on_standard_output",
          five_confs(),
          {"--help"},
-         "usage: vantoris-show cnames.@@@ cnames.add [first [last]]\n"
+         "usage: vantoris-show [--script | --md] cnames.@@@ cnames.add [first [last]]\n"
          "Lists the confs of a conf data file and its extension file, from first to\n"
          "last when given, and writes nothing. Exit status 0 when every conf the files\n"
          "should hold was shown, 1 when a file is missing, unreadable or cut short, 2\n"
-         "for a wrong command line.\n",
+         "for a wrong command line. With --script (/S), a line per conf and nothing\n"
+         "else: number, name and path, a tab apart, as the manual says; with --md (/M),\n"
+         "a batch file of MD lines that make the confs' folders.\n",
          "",
          0},
         {"version",
