@@ -49,12 +49,19 @@ public:
 // nothing: DOSBox keeps one size for all opens of a host file.)
 process_result as_under_dosbox(const program_row &row, process_result native)
 {
-    const std::size_t verdict = native.out.find("\nverdict: ");
-    if (row.program == dos_program::dry_run && verdict != std::string::npos &&
-        native.out.find("\nextension file ") != std::string::npos)
-        for (std::size_t file : {std::size_t{1}, std::size_t{0}})
-            native.out.insert(verdict + 1, "note: a program that holds " + row.args[file] +
-                                               " open must open it again after the run\n");
+    // The files are the first arguments but an option (/S, the form for
+    // scripts, which prints the summary to standard error).
+    std::size_t first = 0;
+    while (first < row.args.size() && (row.args[first][0] == '/' || row.args[first][0] == '-'))
+        first++;
+    for (std::string *text : {&native.out, &native.err}) {
+        const std::size_t verdict = text->find("\nverdict: ");
+        if (row.program == dos_program::dry_run && verdict != std::string::npos &&
+            text->find("\nextension file ") != std::string::npos)
+            for (std::size_t file : {first + 1, first})
+                text->insert(verdict + 1, "note: a program that holds " + row.args[file] +
+                                              " open must open it again after the run\n");
+    }
     return native;
 }
 
