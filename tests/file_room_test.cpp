@@ -44,18 +44,15 @@ bytes incompressible(std::size_t size)
 }
 
 // file_room_of's free space beside the host's own figure of the file's
-// folder, read just before and just after it: the volume is shared with
-// other tests and programs, which write and delete meanwhile, so where
-// the two readings agree nothing changed in between and the figure must
-// be theirs to the byte; where they differ it must lie between them.
-// A figure in blocks, kilobytes or clusters, or one of another volume,
-// is neither. Some attempt of a hundred sees the volume still.
+// folder, read just before and just after it. The volume is shared with
+// other tests and programs, which write and delete meanwhile, even
+// between two readings that agree: an attempt in which all three agree
+// to the byte is looked for, up to a hundred times. A figure in blocks,
+// kilobytes or clusters, or one of another volume, agrees in none.
 void expect_the_hosts_free_space(const std::string &dir, const std::string &path)
 {
-    int settled = 0;
-    int between = 0;
     std::string seen;
-    for (int attempt = 0; attempt < 100 && settled == 0; attempt++) {
+    for (int attempt = 0; attempt < 100; attempt++) {
         std::uint64_t before = 0;
         std::uint64_t after = 0;
         ASSERT_TRUE(volume_free_bytes(dir, &before));
@@ -63,17 +60,13 @@ void expect_the_hosts_free_space(const std::string &dir, const std::string &path
         ASSERT_TRUE(volume_free_bytes(dir, &after));
         ASSERT_TRUE(room.free_space.known);
         std::uint64_t told = room.free_space.bytes;
-        bool inside = told >= std::min(before, after) && told <= std::max(before, after);
-        between += inside ? 1 : 0;
-        if (before == after) {
-            settled++;
-            EXPECT_EQ(told, before) << "the host's figure read around it";
-        } else if (seen.size() < 200) {
+        if (before == told && told == after)
+            return;
+        if (seen.size() < 200)
             seen += " " + std::to_string(before) + "/" + std::to_string(told) + "/" +
                     std::to_string(after);
-        }
     }
-    EXPECT_GT(between, 0) << "never between the host's figures:" << seen;
+    ADD_FAILURE() << "never the host's figure read around it (before/told/after):" << seen;
 }
 
 // A scratch folder removed however the test ends.
