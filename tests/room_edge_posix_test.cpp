@@ -26,6 +26,20 @@
 
 namespace {
 
+// Runs one of this machine's programs, which the tests' launcher (an
+// emulator for the tool's host) would not run.
+process_result run_unlaunched(const std::string &program, const std::vector<std::string> &args)
+{
+    const char *set = std::getenv("VANTORIS_TEST_LAUNCHER");
+    std::string launcher = set != nullptr ? set : "";
+    if (set != nullptr)
+        unsetenv("VANTORIS_TEST_LAUNCHER");
+    process_result ran = run_program(program, args);
+    if (!launcher.empty())
+        setenv("VANTORIS_TEST_LAUNCHER", launcher.c_str(), 1);
+    return ran;
+}
+
 struct edge_row {
     const char *name;
     const char *volume; // "tmpfs SIZE", "fat KIB" or "" for the scratch folder
@@ -120,8 +134,13 @@ protected:
         // Each program under the limit (bash's ulimit -f counts KiB), its
         // output through a pipe to a file no limit holds; the files
         // copied out before the namespace, and its mount, end.
+        // Under an emulator, or valgrind, each program goes through the
+        // tests' launcher; unshare and the shell are this machine's own.
+        std::string launcher;
+        for (const std::string &word : launcher_words())
+            launcher += in_quotes(word) + " ";
         auto under_limit = [&](const std::string &program, const std::string &name) {
-            return "(" + limit + in_quotes(program) + " " + in + "; echo $? > " +
+            return "(" + limit + launcher + in_quotes(program) + " " + in + "; echo $? > " +
                    in_quotes(dir + "/" + name + ".st") + ") | cat > " +
                    in_quotes(dir + "/" + name + ".out") + "; ";
         };
@@ -132,7 +151,7 @@ protected:
             under_limit(plan_path, "plan") + under_limit(tool_path, "tool") + "cp " +
             in_quotes(volume + "/cnames.@@@") + " " + in_quotes(dir + "/after.@@@") + " && cp " +
             in_quotes(volume + "/cnames.add") + " " + in_quotes(dir + "/after.add");
-        process_result ran = run_program("/usr/bin/unshare", {"-m", "bash", "-c", script});
+        process_result ran = run_unlaunched("/usr/bin/unshare", {"-m", "bash", "-c", script});
         if (ran.exit_status == 77) {
             result.skipped = true;
             result.failure = "cannot mount " + std::string(row.volume) + ": " + ran.err;
