@@ -152,9 +152,9 @@ bool host_same(const char *path_a, int, const char *path_b, int, bool *same)
 } // namespace
 
 const file_calls host_file_calls = {
-    host_open_existing, host_open_list, host_open_read_only, host_size,      dos_seek,  host_read,
-    dos_write_record,   host_close,     host_same,           host_file_room, dos_commit,
-    dos_disk_reset,     host_open_shut_out};
+    host_open_existing, host_open_list,   host_open_read_only, host_size, dos_seek,
+    host_read,          dos_write_record, host_close,          host_same, host_file_room,
+    dos_commit,         dos_disk_reset,   host_open_shut_out};
 
 bool dos_opens_past_2_gib()
 {

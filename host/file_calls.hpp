@@ -20,8 +20,8 @@ struct file_calls {
     bool (*close)(int handle);
     bool (*same)(const char *path_a, int handle_a, const char *path_b, int handle_b, bool *same);
     void (*room)(int handle, file_room *room);
-    bool (*commit)(int handle); // null on a host whose writes go straight through
-    void (*flush_all)() = nullptr; // null where nothing is held back but by file
+    bool (*commit)(int handle);                   // null on a host whose writes go straight through
+    void (*flush_all)() = nullptr;                // null where nothing is held back but by file
     bool (*shut_out)(const char *path) = nullptr; // null where the host cannot tell
 };
 

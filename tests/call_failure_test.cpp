@@ -268,8 +268,8 @@ INSTANTIATE_TEST_SUITE_P(seam, failing_call, testing::ValuesIn(fault_rows()), ca
 
 // Where writes are held back, the commits come after the run's first
 // conf, then after every batch (64 confs, fewer when their records
-// would pass 64 KiB) and at the end, and one flush after them all; each conf's number is printed once
-// the commit of both files holding its records returned, never before.
+// would pass 64 KiB) and at the end, and one flush after them all; each conf's number is printed
+// once the commit of both files holding its records returned, never before.
 struct batch_row {
     std::string name;
     run_input input;
@@ -469,7 +469,6 @@ INSTANTIATE_TEST_SUITE_P(seam, stopped_write,
                          [](const testing::TestParamInfo<stopped_row> &row) {
                              return "write_" + std::to_string(row.param.write);
                          });
-
 
 // Each read of the list failed where writes are held, and then the
 // commit that settles the confs before the message fails too: the run

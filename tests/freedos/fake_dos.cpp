@@ -317,8 +317,8 @@ int main(int argc, char **argv)
     if (!dos_call(&shrink))
         return 255;
     std::uint16_t segment = own_segment();
-    const std::uint16_t block[7] = {0,    near_offset(child_tail), segment, 0x5C, segment,
-                                    0x6C, segment};
+    const std::uint16_t block[7] = {0,      near_offset(child_tail), segment, 0x5C, segment, 0x6C,
+                                    segment};
     std::memcpy(exec_block, block, sizeof block);
     hook();
     run_child();

@@ -54,8 +54,8 @@ const version_row version_rows[] = {
     {"dos_7_10", "7.10", made_two + three(extended_open) + reset, 0, 2},
     {"dos_7_10_without_extended_open", "7.10 /N",
      made_two + extended_open + three(classic_open) + reset, 0, 2},
-    {"sharing_violation", "7.10 /E:20", "VANTORIS 1.01\r\nUnable to open cnames.@@@" + extended_open,
-     1, 0},
+    {"sharing_violation", "7.10 /E:20",
+     "VANTORIS 1.01\r\nUnable to open cnames.@@@" + extended_open, 1, 0},
     {"access_denied", "3.30 /E:05", "VANTORIS 1.01\r\nUnable to open cnames.@@@" + classic_open, 1,
      0},
 };
@@ -78,9 +78,8 @@ TEST_P(freedos_dos_answers, version_chooses_the_open_and_the_refusal)
     if (row.made == 0)
         EXPECT_TRUE(unchanged(result.files, run.files));
     else
-        EXPECT_TRUE(same_but_confs(result.files, native_after(run.files, run.list, row.made, "5",
-                                                               "12"),
-                                   0, 0));
+        EXPECT_TRUE(same_but_confs(result.files,
+                                   native_after(run.files, run.list, row.made, "5", "12"), 0, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(freedos, freedos_dos_answers, testing::ValuesIn(version_rows),
@@ -109,12 +108,17 @@ TEST(freedos_dos_calls, dry_run_names_a_file_held_by_another_program)
     ASSERT_TRUE(!disk.image.empty() && put_tree(disk, files, &failure) &&
                 set_read_only(disk, std::string("RO/") + dos_data_name, &failure))
         << failure;
-    const std::string plan = "A:\\VANPLAN.COM " + std::string(dos_data_name) + " " +
-                             dos_ext_name + " " + dos_list_name + " 5 12";
+    const std::string plan = "A:\\VANPLAN.COM " + std::string(dos_data_name) + " " + dos_ext_name +
+                             " " + dos_list_name + " 5 12";
     boot.autoexec = "C:\r\ncd \\HELD\r\n"
-                    "A:\\FAKEDOS.COM 7.10 /E:20 " + plan + " > A:\\PLAN0.TXT\r\n"
-                    "A:\\FAKEDOS.COM 3.30 /E:05 " + plan + " > A:\\PLAN1.TXT\r\n"
-                    "cd \\RO\r\n" + plan + " > A:\\PLAN2.TXT\r\n";
+                    "A:\\FAKEDOS.COM 7.10 /E:20 " +
+                    plan +
+                    " > A:\\PLAN0.TXT\r\n"
+                    "A:\\FAKEDOS.COM 3.30 /E:05 " +
+                    plan +
+                    " > A:\\PLAN1.TXT\r\n"
+                    "cd \\RO\r\n" +
+                    plan + " > A:\\PLAN2.TXT\r\n";
     boot.programs = {{"FAKEDOS.COM", paths.fake_dos}, {"VANPLAN.COM", paths.plan_com}};
     boot.hard_disk = disk.image;
     ASSERT_TRUE(boot_freedos(boot, &failure)) << failure;

@@ -58,10 +58,9 @@ std::vector<bytes> rooms_under_freedos(freedos_session boot,
     for (std::size_t i = 0; i < paths_on_dos.size(); i++) {
         const std::string &path = paths_on_dos[i];
         std::size_t bar = path.find('|');
-        std::string line = bar == std::string::npos
-                               ? "A:\\ROOM.COM " + path
-                               : "A:\\FAKEDOS.COM " + path.substr(0, bar) + " A:\\ROOM.COM " +
-                                     path.substr(bar + 1);
+        std::string line = bar == std::string::npos ? "A:\\ROOM.COM " + path
+                                                    : "A:\\FAKEDOS.COM " + path.substr(0, bar) +
+                                                          " A:\\ROOM.COM " + path.substr(bar + 1);
         boot.autoexec += line + " > A:\\ROOM" + std::to_string(i) + ".TXT\r\n";
     }
     boot.programs = {{"ROOM.COM", paths.room}, {"FAKEDOS.COM", paths.fake_dos}};
@@ -95,8 +94,8 @@ TEST(freedos_room, floppy_fat16_disk_and_null_device)
     boot.floppy = floppy.image;
     boot.hard_disk = disk.image;
 
-    std::vector<bytes> printed = rooms_under_freedos(
-        boot, {"B:\\FILE", "C:\\FILE", "NUL", "5.00 /R|C:\\FILE"}, &failure);
+    std::vector<bytes> printed =
+        rooms_under_freedos(boot, {"B:\\FILE", "C:\\FILE", "NUL", "5.00 /R|C:\\FILE"}, &failure);
     ASSERT_EQ(failure, "");
     ASSERT_EQ(printed.size(), 4u);
     EXPECT_EQ(printed[0], room_lines(floppy_free, below_2_gib, "FAT12", floppy_cluster, 1));

@@ -115,7 +115,7 @@ void lay_out(const program_row &row, const std::string &dir)
         write_bytes(dir + "/" + dos_list_name, row.list);
     for (const std::string &arg : row.args)
         if (arg == folder_name)
-            fs::create_directories(dir + "/" + arg);
+            fs::create_directories(fs::path(dir) / arg);
 }
 
 std::string executable_copy(const std::string &program, const std::string &to)

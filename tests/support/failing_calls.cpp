@@ -136,15 +136,14 @@ const file_calls failing_table = {open_existing, open_list,      open_read_only,
 // As DOS does: the writes are held back until a commit.
 const file_calls holding_table = {open_existing, open_list,      open_read_only, size,
                                   seek,          read,           write_at,       close,
-                                  same,          host_file_room, commit,
-                                  flush_all};
+                                  same,          host_file_room, commit,         flush_all};
 
 } // namespace
 
 const char *call_kind_name(call_kind kind)
 {
-    const char *const names[] = {"open", "size",  "same",  "seek",
-                                 "read", "write", "close", "commit", "flush_all"};
+    const char *const names[] = {"open",  "size",  "same",   "seek",     "read",
+                                 "write", "close", "commit", "flush_all"};
     return names[static_cast<int>(kind)];
 }
 

@@ -43,8 +43,8 @@ struct file_call {
 class failing_calls {
 public:
     failing_calls(const std::vector<std::string> &paths, call_kind kind, int nth,
-                  bool writes_held = false, call_kind then_kind = call_kind::open,
-                  int then_nth = 0, bool stops = false);
+                  bool writes_held = false, call_kind then_kind = call_kind::open, int then_nth = 0,
+                  bool stops = false);
     ~failing_calls();
     failing_calls(const failing_calls &) = delete;
     failing_calls &operator=(const failing_calls &) = delete;
