@@ -6,8 +6,8 @@
 #include "conffiles/conf_data_file.hpp"
 #include "core/conf_number.hpp"
 #include "listing/conf_text.hpp"
-#include "listing/program_help.hpp"
 #include "listing/screen_lines.hpp"
+#include "text/same_text.hpp"
 
 namespace {
 
