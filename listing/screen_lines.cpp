@@ -2,22 +2,22 @@
 
 #include <cstring>
 
-void put_spaces_to(screen_line *line, std::size_t column)
+void put_spaces_to(text_line *line, std::size_t column)
 {
-    while (line->length < column && line->length < screen_width)
+    while (line->length < column && line->length < line->end)
         line->text[line->length++] = ' ';
 }
 
-void put_text(screen_line *line, column text)
+void put_text(text_line *line, column text)
 {
-    std::size_t room = screen_width - line->length;
+    std::size_t room = line->end - line->length;
     std::size_t count = text.length < room ? text.length : room;
 
     std::memcpy(line->text + line->length, text.text, count);
     line->length += count;
 }
 
-void end_line(tool_output *out, screen_line *line)
+void end_line(tool_output *out, text_line *line)
 {
     line->text[line->length++] = '\n';
     output_text(out, line->text, line->length);
@@ -90,10 +90,10 @@ text_break wrap_break(column text, std::size_t room)
     return {end > 0 && digit(text.text[fit]) ? end : fit, 0};
 }
 
-void put_wrapped(tool_output *out, screen_line *line, column text, std::size_t wrap_column)
+void put_wrapped(tool_output *out, text_line *line, column text, std::size_t wrap_column)
 {
     do {
-        text_break at = wrap_break(text, screen_width - line->length);
+        text_break at = wrap_break(text, line->end - line->length);
         put_text(line, {text.text, at.kept});
         end_line(out, line);
         text.text += at.kept + at.skipped;
@@ -106,7 +106,8 @@ void put_wrapped(tool_output *out, screen_line *line, column text, std::size_t w
 void print_under(tool_output *out, std::size_t label_column, const char *label,
                  std::size_t text_column, column text)
 {
-    screen_line line = {{}, 0};
+    char buffer[screen_width + 1];
+    text_line line = {buffer, 0, screen_width};
 
     put_spaces_to(&line, label_column);
     put_text(&line, {label, std::strlen(label)});
