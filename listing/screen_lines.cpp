@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "listing/escape.hpp"
+
 void put_spaces_to(text_line *line, std::size_t column)
 {
     while (line->length < column && line->length < line->end)
@@ -30,12 +32,19 @@ namespace {
 // earlier would leave too much of the line empty.
 constexpr std::size_t space_reach = 16;
 
-// The listing escapes a backslash before an x, so every \x starts an
-// escape of four bytes.
+// The bytes of escaped text at at that show one byte.
 std::size_t unit_at(column text, std::size_t at)
 {
-    bool escape = text.text[at] == '\\' && at + 1 < text.length && text.text[at + 1] == 'x';
-    return escape ? 4 : 1;
+    return backslash_x_at(text.text, text.length, at) ? escape_length : 1;
+}
+
+// Whether the byte before at is one of an escape's.
+bool after_escape_byte(column text, std::size_t at)
+{
+    for (std::size_t back = 1; back <= escape_length && back <= at; back++)
+        if (unit_at(text, at - back) == escape_length)
+            return true;
+    return false;
 }
 
 bool digit(char c)
@@ -84,8 +93,7 @@ text_break wrap_break(column text, std::size_t room)
     // part of a run, and a run starts at a unit's edge.
     end = fit;
     while (end > 0 && digit(text.text[end]) && digit(text.text[end - 1]) &&
-           (end < 4 || unit_at(text, end - 4) != 4) && (end < 3 || unit_at(text, end - 3) != 4) &&
-           (end < 2 || unit_at(text, end - 2) != 4))
+           !after_escape_byte(text, end))
         end--;
     return {end > 0 && digit(text.text[fit]) ? end : fit, 0};
 }
