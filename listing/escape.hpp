@@ -15,7 +15,7 @@ constexpr std::size_t escaped_size_max(std::size_t length)
     return escape_length * length;
 }
 
-// Whether a backslash and an x stand at at. A backslash shows as
+// Whether text holds a backslash and an x from at on. A backslash shows as
 // itself, since DOS paths are full of them, but before an x it would
 // read as the start of an escape: there it is escaped too. So in text
 // to escape, this is a backslash that takes an escape, and in escaped

@@ -32,7 +32,7 @@ namespace {
 // earlier would leave too much of the line empty.
 constexpr std::size_t space_reach = 16;
 
-// The bytes of escaped text at at that show one byte.
+// How many bytes of escaped text, from at on, show one byte.
 std::size_t unit_at(column text, std::size_t at)
 {
     return backslash_x_at(text.text, text.length, at) ? escape_length : 1;
