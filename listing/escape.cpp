@@ -12,15 +12,12 @@ void put_escape(unsigned char byte, char *out)
     out[3] = hex[byte & 0x0F];
 }
 
-// A backslash shows as itself, since DOS paths are full of them, but
-// before an x it would read as the start of an escape: there it is
-// escaped too, and every \x in the listing is one byte.
 bool needs_escape(const unsigned char *text, std::size_t length, std::size_t at)
 {
     unsigned char byte = text[at];
 
     if (byte == '\\')
-        return at + 1 < length && text[at + 1] == 'x';
+        return backslash_x_at(text, length, at);
     return byte < 0x20 || byte > 0x7E;
 }
 
@@ -33,8 +30,8 @@ std::size_t show_end_spaces(char *text, std::size_t length)
     while (kept > 0 && text[kept - 1] == ' ')
         kept--;
     for (std::size_t at = kept; at < length; at++)
-        put_escape(' ', text + kept + 4 * (at - kept));
-    return kept + 4 * (length - kept);
+        put_escape(' ', text + kept + escape_length * (at - kept));
+    return kept + escape_length * (length - kept);
 }
 
 std::size_t escape_text(const unsigned char *text, std::size_t length, char *out)
@@ -44,7 +41,7 @@ std::size_t escape_text(const unsigned char *text, std::size_t length, char *out
     for (std::size_t at = 0; at < length; at++) {
         if (needs_escape(text, length, at)) {
             put_escape(text[at], out + written);
-            written += 4;
+            written += escape_length;
         } else {
             out[written++] = static_cast<char>(text[at]);
         }

@@ -6,37 +6,17 @@
 #include "conffiles/conf_data_file.hpp"
 #include "core/conf_number.hpp"
 #include "listing/conf_text.hpp"
-#include "listing/program_help.hpp"
 #include "listing/screen_lines.hpp"
+#include "text/same_text.hpp"
 
 namespace {
 
-// Conf 7,837,530, the last that a conf data file can hold, has 7 digits.
-// Most names fit the name column; a longer one pushes its path along.
-constexpr std::size_t number_width = 7;
-constexpr std::size_t name_width = 40;
-constexpr std::size_t gap = 2;
-constexpr std::size_t listing_widths[] = {number_width, name_width, 0};
+constexpr std::size_t listing_widths[] = {number_column_width, name_column_width, 0};
 const char cut_mark[] = "...";
 constexpr std::size_t cut_mark_length = sizeof cut_mark - 1;
-static_assert(decimal_size + gap + shown_name_max + gap + shown_path_max + 1 <= row_size_max,
+static_assert(decimal_size + column_gap + shown_name_max + column_gap + shown_path_max + 1 <=
+                  row_size_max,
               "a listing line must fit a row");
-
-void put_spaces(char *line, std::size_t *length, std::size_t count)
-{
-    for (; count > 0 && *length < row_size_max - 1; count--)
-        line[(*length)++] = ' ';
-}
-
-// Cut at the row's end, which the callers' columns never reach.
-void put_text(char *line, std::size_t *length, const column &text)
-{
-    std::size_t room = row_size_max - 1 - *length; // the line feed's byte stays free
-    std::size_t count = text.length < room ? text.length : room;
-
-    std::memcpy(line + *length, text.text, count);
-    *length += count;
-}
 
 void print_columns(tool_output *out, const column &number, const column &name, const column &path)
 {
@@ -45,14 +25,14 @@ void print_columns(tool_output *out, const column &number, const column &name, c
     print_row(out, columns, listing_widths, std::size(columns));
 }
 
-void put_number(char *line, std::size_t *length, std::int64_t number)
+void put_number(text_line *line, std::int64_t number)
 {
-    *length += format_conf_number(number, line + *length);
+    line->length += format_conf_number(number, line->text + line->length);
 }
 
-void put_words(char *line, std::size_t *length, const char *words)
+void put_words(text_line *line, const char *words)
 {
-    put_text(line, length, {words, std::strlen(words)});
+    put_text(line, {words, std::strlen(words)});
 }
 
 } // namespace
@@ -60,24 +40,24 @@ void put_words(char *line, std::size_t *length, const char *words)
 void print_row(tool_output *out, const column *columns, const std::size_t *widths,
                std::size_t count)
 {
-    char line[row_size_max];
-    std::size_t length = 0;
+    char buffer[row_size_max];
+    text_line line = {buffer, 0, row_size_max - 1}; // cut where no column reaches
     std::size_t last = 0; // the last column with text; the first always counts
 
     for (std::size_t i = 1; i < count; i++)
         if (columns[i].length > 0)
             last = i;
     if (columns[0].length < widths[0])
-        put_spaces(line, &length, widths[0] - columns[0].length);
-    put_text(line, &length, columns[0]);
+        put_spaces_to(&line, widths[0] - columns[0].length);
+    put_text(&line, columns[0]);
     for (std::size_t i = 1; i <= last; i++) {
+        std::size_t pad = 0;
         if (columns[i - 1].length < widths[i - 1] && i > 1)
-            put_spaces(line, &length, widths[i - 1] - columns[i - 1].length);
-        put_spaces(line, &length, gap);
-        put_text(line, &length, columns[i]);
+            pad = widths[i - 1] - columns[i - 1].length;
+        put_spaces_to(&line, line.length + pad + column_gap);
+        put_text(&line, columns[i]);
     }
-    line[length++] = '\n';
-    output_text(out, line, length);
+    end_line(out, &line);
 }
 
 void print_header(tool_output *out)
@@ -94,12 +74,12 @@ void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record
     char number[decimal_size];
     char name[shown_name_max + sizeof cut_mark];
     char path[shown_path_max];
-    std::size_t widths[] = {number_width, name_width, 0};
+    std::size_t widths[] = {number_column_width, name_column_width, 0};
 
     column number_column = {number, format_conf_number(conf, number)};
     column name_column = {name, show_end_spaces(name, shown_name(record, extension, name))};
     column path_column = {path, show_end_spaces(path, shown_path(record, path))};
-    std::size_t fixed = number_width + gap + gap + path_column.length;
+    std::size_t fixed = number_column_width + column_gap + column_gap + path_column.length;
     std::size_t room = fixed < screen_width ? screen_width - fixed : 0;
     if (room < widths[1])
         widths[1] = room;
@@ -116,21 +96,23 @@ void print_conf(tool_output *out, std::int64_t conf, const unsigned char *record
     std::memcpy(shown + cut, cut_mark, cut_mark_length);
     const column columns[] = {number_column, {shown, cut + cut_mark_length}, path_column};
     print_row(out, columns, widths, std::size(columns));
-    print_under(out, number_width + gap, "name:", number_width + gap + 6, name_column);
+    constexpr column label = text_column_of("name:");
+    constexpr std::size_t label_column = number_column_width + column_gap;
+    // The name one space after its label.
+    print_under(out, label_column, label.text, label_column + label.length + 1, name_column);
 }
 
 void print_script_row(tool_output *out, const column *fields, std::size_t count)
 {
-    char line[row_size_max];
-    std::size_t length = 0;
+    char buffer[row_size_max];
+    text_line line = {buffer, 0, row_size_max - 1};
 
     for (std::size_t i = 0; i < count; i++) {
         if (i > 0)
-            put_words(line, &length, "\t");
-        put_text(line, &length, fields[i]);
+            put_text(&line, text_column_of("\t"));
+        put_text(&line, fields[i]);
     }
-    line[length++] = '\n';
-    output_text(out, line, length);
+    end_line(out, &line);
 }
 
 void print_script_conf(tool_output *out, std::int64_t conf, const unsigned char *record,
@@ -183,7 +165,8 @@ bool print_md_conf(tool_output *out, const unsigned char *record)
     const unsigned char *path = record + path_field_offset;
     std::size_t length = 0;
     bool space = false;
-    char line[path_field_width + 6];
+    constexpr column command = text_column_of("MD ");
+    char line[command.length + path_field_width + 3]; // and two quotes, a line feed
 
     while (length < path_field_width && path[length] != 0) {
         if (!plain_in_md(path[length]))
@@ -193,9 +176,8 @@ bool print_md_conf(tool_output *out, const unsigned char *record)
     }
     if (length == 0)
         return true;
-    std::size_t at = 0;
-    for (char c : {'M', 'D', ' '})
-        line[at++] = c;
+    std::memcpy(line, command.text, command.length);
+    std::size_t at = command.length;
     if (space)
         line[at++] = '"';
     std::memcpy(line + at, path, length);
@@ -210,26 +192,27 @@ bool print_md_conf(tool_output *out, const unsigned char *record)
 void print_summary(tool_output *out, std::uint16_t record_length, std::int64_t data_confs,
                    std::int64_t ext_confs)
 {
-    char line[row_size_max];
-    std::size_t length = 0;
+    char buffer[row_size_max];
+    text_line line = {buffer, 0, row_size_max - 1};
 
-    put_words(line, &length, "record length ");
-    put_number(line, &length, record_length);
-    put_words(line, &length, ", ");
-    put_number(line, &length, data_confs);
-    put_words(line, &length, data_confs == 1 ? " conf" : " confs");
-    put_words(line, &length, " in the conf data file,");
-    std::size_t comma = length;
-    put_words(line, &length, " ");
-    put_number(line, &length, ext_confs);
-    put_words(line, &length, " in the extension file\n");
-    if (length - 1 <= screen_width) {
-        output_text(out, line, length);
+    put_words(&line, "record length ");
+    put_number(&line, record_length);
+    put_words(&line, ", ");
+    put_number(&line, data_confs);
+    put_words(&line, data_confs == 1 ? " conf" : " confs");
+    put_words(&line, " in the conf data file,");
+    std::size_t comma = line.length;
+    put_words(&line, " ");
+    put_number(&line, ext_confs);
+    put_words(&line, " in the extension file\n");
+    if (line.length - 1 <= screen_width) {
+        output_text(out, buffer, line.length);
         return;
     }
     // Files of millions of confs: the extension file's count goes on a
     // line of its own.
-    output_text(out, line, comma);
-    output_text(out, "\n ", 2);
-    output_text(out, line + comma, length - comma);
+    constexpr column next_line = text_column_of("\n ");
+    output_text(out, buffer, comma);
+    output_text(out, next_line.text, next_line.length);
+    output_text(out, buffer + comma, line.length - comma);
 }

@@ -26,6 +26,14 @@ template <std::size_t size> constexpr column text_column_of(const char (&text)[s
 // cut.
 constexpr std::size_t row_size_max = 768;
 
+// The screen's first columns, the viewer's rows and the dry run's alike,
+// two spaces apart: the conf number, right-aligned to its width (conf
+// 7,837,530, the last that a conf data file can hold, has 7 digits), and
+// the name (most names fit; a longer one pushes its path along).
+constexpr std::size_t number_column_width = 7;
+constexpr std::size_t name_column_width = 40;
+constexpr std::size_t column_gap = 2;
+
 // One line of aligned columns, printed as one piece so that a terminal
 // sees it whole: the first column right-aligned to its width, the others
 // left-aligned and two spaces apart, each padded to its width only when

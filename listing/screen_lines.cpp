@@ -2,22 +2,24 @@
 
 #include <cstring>
 
-void put_spaces_to(screen_line *line, std::size_t column)
+#include "listing/escape.hpp"
+
+void put_spaces_to(text_line *line, std::size_t column)
 {
-    while (line->length < column && line->length < screen_width)
+    while (line->length < column && line->length < line->end)
         line->text[line->length++] = ' ';
 }
 
-void put_text(screen_line *line, column text)
+void put_text(text_line *line, column text)
 {
-    std::size_t room = screen_width - line->length;
+    std::size_t room = line->end - line->length;
     std::size_t count = text.length < room ? text.length : room;
 
     std::memcpy(line->text + line->length, text.text, count);
     line->length += count;
 }
 
-void end_line(tool_output *out, screen_line *line)
+void end_line(tool_output *out, text_line *line)
 {
     line->text[line->length++] = '\n';
     output_text(out, line->text, line->length);
@@ -30,12 +32,19 @@ namespace {
 // earlier would leave too much of the line empty.
 constexpr std::size_t space_reach = 16;
 
-// The listing escapes a backslash before an x, so every \x starts an
-// escape of four bytes.
+// How many bytes of escaped text, from at on, show one byte.
 std::size_t unit_at(column text, std::size_t at)
 {
-    bool escape = text.text[at] == '\\' && at + 1 < text.length && text.text[at + 1] == 'x';
-    return escape ? 4 : 1;
+    return backslash_x_at(text.text, text.length, at) ? escape_length : 1;
+}
+
+// Whether the byte before at is one of an escape's.
+bool after_escape_byte(column text, std::size_t at)
+{
+    for (std::size_t back = 1; back <= escape_length && back <= at; back++)
+        if (unit_at(text, at - back) == escape_length)
+            return true;
+    return false;
 }
 
 bool digit(char c)
@@ -84,16 +93,15 @@ text_break wrap_break(column text, std::size_t room)
     // part of a run, and a run starts at a unit's edge.
     end = fit;
     while (end > 0 && digit(text.text[end]) && digit(text.text[end - 1]) &&
-           (end < 4 || unit_at(text, end - 4) != 4) && (end < 3 || unit_at(text, end - 3) != 4) &&
-           (end < 2 || unit_at(text, end - 2) != 4))
+           !after_escape_byte(text, end))
         end--;
     return {end > 0 && digit(text.text[fit]) ? end : fit, 0};
 }
 
-void put_wrapped(tool_output *out, screen_line *line, column text, std::size_t wrap_column)
+void put_wrapped(tool_output *out, text_line *line, column text, std::size_t wrap_column)
 {
     do {
-        text_break at = wrap_break(text, screen_width - line->length);
+        text_break at = wrap_break(text, line->end - line->length);
         put_text(line, {text.text, at.kept});
         end_line(out, line);
         text.text += at.kept + at.skipped;
@@ -106,7 +114,8 @@ void put_wrapped(tool_output *out, screen_line *line, column text, std::size_t w
 void print_under(tool_output *out, std::size_t label_column, const char *label,
                  std::size_t text_column, column text)
 {
-    screen_line line = {{}, 0};
+    char buffer[screen_width + 1];
+    text_line line = {buffer, 0, screen_width};
 
     put_spaces_to(&line, label_column);
     put_text(&line, {label, std::strlen(label)});

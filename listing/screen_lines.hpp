@@ -4,7 +4,7 @@
 // buffer of that width, and text too long for one line is wrapped onto
 // lines under it: at a space near the line's end where there is one,
 // never inside a run of digits or an escape \xNN, and no line ends in a
-// space.
+// space. The listing's rows, wider, are laid out by the same calls.
 #ifndef VANTORIS_LISTING_SCREEN_LINES_HPP
 #define VANTORIS_LISTING_SCREEN_LINES_HPP
 
@@ -15,19 +15,22 @@
 
 constexpr std::size_t screen_width = 79;
 
-struct screen_line {
-    char text[screen_width + 1]; // and the line feed
+// A line laid out in a buffer of its caller's: its bytes so far, and
+// the most it takes, the buffer holding one byte more for the line feed.
+struct text_line {
+    char *text;
     std::size_t length;
+    std::size_t end;
 };
 
 // Spaces up to column (from 0); none when the line is there already.
-void put_spaces_to(screen_line *line, std::size_t column);
+void put_spaces_to(text_line *line, std::size_t column);
 
-// Text that fits the rest of the line.
-void put_text(screen_line *line, column text);
+// As much of text as fits the rest of the line.
+void put_text(text_line *line, column text);
 
 // Hands the line on with its line feed, and empties it.
-void end_line(tool_output *out, screen_line *line);
+void end_line(tool_output *out, text_line *line);
 
 // How many bytes of escaped text fit room columns, an escape kept whole.
 std::size_t escaped_fit(column text, std::size_t room);
@@ -43,7 +46,7 @@ text_break wrap_break(column text, std::size_t room);
 
 // The text from the line's end on, its rest going on under it from
 // column wrap_column; ends the last line.
-void put_wrapped(tool_output *out, screen_line *line, column text, std::size_t wrap_column);
+void put_wrapped(tool_output *out, text_line *line, column text, std::size_t wrap_column);
 
 // A line under a row: the label from label_column, the text, wrapped,
 // from text_column.

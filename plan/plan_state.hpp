@@ -8,9 +8,9 @@
 #include <cstdint>
 
 #include "conffiles/conf_list.hpp"
+#include "conffiles/record_files.hpp"
 #include "host/file_access.hpp"
 #include "host/output.hpp"
-#include "listing/record_files.hpp"
 #include "plan/list_bytes.hpp"
 
 // What the run would meet at a conf's place: no byte of either record

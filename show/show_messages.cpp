@@ -4,7 +4,7 @@
 
 #include "core/conf_number.hpp"
 #include "core/messages.hpp"
-#include "listing/program_help.hpp"
+#include "core/program_help.hpp"
 
 namespace {
 

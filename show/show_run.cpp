@@ -5,12 +5,12 @@
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"
 #include "conffiles/record_count.hpp"
+#include "conffiles/record_files.hpp"
 #include "core/conf_number.hpp"
 #include "host/file_access.hpp"
 #include "host/stop_request.hpp"
 #include "listing/conf_text.hpp"
 #include "listing/listing.hpp"
-#include "listing/record_files.hpp"
 #include "show/show_messages.hpp"
 
 namespace {

@@ -1,15 +1,10 @@
-#include "listing/program_help.hpp"
+#include "core/program_help.hpp"
 
 #include <iterator>
 
 #include "core/messages.hpp"
 #include "host/called_name.hpp"
-
-bool same_text(const char *a, const char *b)
-{
-    for (; *a != '\0' && *a == *b; a++, b++) {}
-    return *a == *b;
-}
+#include "text/same_text.hpp"
 
 void print_usage(tool_output *out, const program_about &about)
 {

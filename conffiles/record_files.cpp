@@ -1,4 +1,4 @@
-#include "listing/record_files.hpp"
+#include "conffiles/record_files.hpp"
 
 #include "conffiles/conf_data_file.hpp"
 #include "conffiles/conf_ext_file.hpp"

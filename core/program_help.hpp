@@ -2,8 +2,8 @@
 // programs are asked) and to --version: on standard output, with exit
 // status 0, as command-line programs do. The tool itself answers to
 // nothing but its five arguments.
-#ifndef VANTORIS_LISTING_PROGRAM_HELP_HPP
-#define VANTORIS_LISTING_PROGRAM_HELP_HPP
+#ifndef VANTORIS_CORE_PROGRAM_HELP_HPP
+#define VANTORIS_CORE_PROGRAM_HELP_HPP
 
 #include <cstddef>
 
@@ -15,10 +15,6 @@ struct program_about {
     const char *const *lines; // what the program does, a line each
     std::size_t line_count;
 };
-
-// Whether two texts are the same, compared byte by byte: the DOS
-// runtime has no strcmp.
-bool same_text(const char *a, const char *b);
 
 // "usage: ", the program's name as the host calls it, its arguments.
 void print_usage(tool_output *out, const program_about &about);

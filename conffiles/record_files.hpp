@@ -2,8 +2,8 @@
 // sizes, the confs each holds whole from those sizes, and one conf's
 // two records read. Each says which file let it down, so that each
 // program words its own message.
-#ifndef VANTORIS_LISTING_RECORD_FILES_HPP
-#define VANTORIS_LISTING_RECORD_FILES_HPP
+#ifndef VANTORIS_CONFFILES_RECORD_FILES_HPP
+#define VANTORIS_CONFFILES_RECORD_FILES_HPP
 
 #include <cstdint>
 
