@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr unsigned char carriage_return = 0x0D;
-constexpr unsigned char line_feed = 0x0A;
-constexpr unsigned char end_of_data = 0x1A; // Ctrl-Z
-
 // One line as it is taken apart; a line may span several blocks.
 struct line_scan {
     bool text_ended;     // a NUL was seen: the rest of the line is dropped

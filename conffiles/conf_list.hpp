@@ -9,6 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 
+// The bytes that shape the list: the line feed that ends a line, the CR
+// that DOS text puts before it, the Ctrl-Z that ends the data.
+constexpr unsigned char line_feed = 0x0A;
+constexpr unsigned char carriage_return = 0x0D;
+constexpr unsigned char end_of_data = 0x1A; // Ctrl-Z
+
 constexpr std::size_t list_block_size = 512;
 constexpr std::size_t conf_name_kept = 60;
 

@@ -105,10 +105,10 @@ bool shape_conf(run_state *run, std::int64_t conf, char number[decimal_size], st
 constexpr int batch_confs = 64;
 constexpr std::uint32_t batch_bytes = 0x10000;
 
-// The confs written since the last commit, whose numbers are held back
+// The confs written since the last commit, whose numbers wait
 // until their records are committed: a number printed is a conf that
 // stands in both files.
-struct held_confs {
+struct waiting_confs {
     std::int64_t first;
     int count;
     int batch;      // confs per batch
@@ -123,28 +123,28 @@ int confs_per_batch(const run_state *run)
     return fit < 1 ? 1 : fit > batch_confs ? batch_confs : fit;
 }
 
-void print_held(run_state *run, held_confs *held)
+void print_waiting(run_state *run, waiting_confs *waiting)
 {
     char number[decimal_size];
 
-    for (int i = 0; i < held->count; i++)
-        print_progress(run->out, number, format_conf_number(held->first + i, number));
-    held->count = 0;
-    held->committed = true;
+    for (int i = 0; i < waiting->count; i++)
+        print_progress(run->out, number, format_conf_number(waiting->first + i, number));
+    waiting->count = 0;
+    waiting->committed = true;
 }
 
-// Commits both files, then prints the numbers of the confs held.
-run_status commit_held(run_state *run, void *context)
+// Commits both files, then prints the numbers of the confs waiting.
+run_status commit_waiting(run_state *run, void *context)
 {
-    auto *held = static_cast<held_confs *>(context);
+    auto *waiting = static_cast<waiting_confs *>(context);
 
-    if (held->count == 0)
+    if (waiting->count == 0)
         return run_status::done;
     if (!file_commit(run->data_file))
         return fail(run->out, cannot_write, run->data_path);
     if (!file_commit(run->ext_file))
         return fail(run->out, cannot_write, run->ext_path);
-    print_held(run, held);
+    print_waiting(run, waiting);
     return run_status::done;
 }
 
@@ -152,45 +152,59 @@ run_status commit_held(run_state *run, void *context)
 // written before it stand once committed, and are printed then, before
 // the message; where that commit fails too, none is. A write that the
 // stop flag ended (a long gap fill, between two of its blocks) stops the
-// run as the flag does between confs: the held confs committed and
+// run as the flag does between confs: the waiting confs committed and
 // printed, no message.
-run_status fail_write(run_state *run, held_confs *held, const char *path)
+run_status fail_write(run_state *run, waiting_confs *waiting, const char *path)
 {
     if (stop_requested) {
-        commit_held(run, held);
+        commit_waiting(run, waiting);
         return run_status::failed;
     }
-    if (held->count > 0 && file_commit(run->data_file) && file_commit(run->ext_file))
-        print_held(run, held);
+    if (waiting->count > 0 && file_commit(run->data_file) && file_commit(run->ext_file))
+        print_waiting(run, waiting);
     return fail(run->out, cannot_write, path);
 }
 
 // Both records of one conf, the conf record first; when it cannot be
-// written the extension record is not written either. Where writes go
-// straight through, its number is printed first; where the host holds
-// them, once its batch is committed: the run's first conf at once, so
-// that a disk that fails (write-protected, full, not there) shows at
-// once, then every batch.
+// written the extension record is not written either. Gives the path
+// of the file whose record could not be written, or null.
+const char *write_records(run_state *run, std::int64_t conf)
+{
+    if (write_record(run->data_file, conf_data_layout(run->record_length), conf,
+                     run->conf_record) != io_status::ok)
+        return run->data_path;
+    if (write_record(run->ext_file, ext_layout, conf, run->ext_record) != io_status::ok)
+        return run->ext_path;
+    return nullptr;
+}
+
+// A conf written where the host holds writes back waits in its batch:
+// the run's first conf is committed at once, so that a disk that fails
+// (write-protected, full, not there) shows at once, then every batch.
+run_status add_to_batch(run_state *run, waiting_confs *waiting, std::int64_t conf)
+{
+    if (waiting->count++ == 0)
+        waiting->first = conf;
+    if (!waiting->committed || waiting->count == waiting->batch)
+        return commit_waiting(run, waiting);
+    return run_status::done;
+}
+
+// The tool's step, and when a conf's number is printed: where writes
+// go straight through, before its records; where the host holds them,
+// once its batch is committed.
 run_status write_conf(run_state *run, void *context, std::int64_t conf, const char *number,
                       std::size_t digits)
 {
-    auto *held = static_cast<held_confs *>(context);
+    auto *waiting = static_cast<waiting_confs *>(context);
     bool writes_held = file_writes_held();
 
     if (!writes_held)
         print_progress(run->out, number, digits);
-    if (write_record(run->data_file, conf_data_layout(run->record_length), conf,
-                     run->conf_record) != io_status::ok)
-        return fail_write(run, held, run->data_path);
-    if (write_record(run->ext_file, ext_layout, conf, run->ext_record) != io_status::ok)
-        return fail_write(run, held, run->ext_path);
-    if (!writes_held)
-        return run_status::done;
-    if (held->count++ == 0)
-        held->first = conf;
-    if (!held->committed || held->count == held->batch)
-        return commit_held(run, held);
-    return run_status::done;
+    const char *unwritten = write_records(run, conf);
+    if (unwritten != nullptr)
+        return fail_write(run, waiting, unwritten);
+    return writes_held ? add_to_batch(run, waiting, conf) : run_status::done;
 }
 
 // What the step holds back is settled before the run ends or prints a
@@ -202,7 +216,7 @@ run_status settled(run_state *run, conf_settle settle, void *context)
 
 } // namespace
 
-run_status shape_confs(run_state *run, conf_step step, void *context, conf_settle settle)
+run_status for_each_conf(run_state *run, conf_step step, void *context, conf_settle settle)
 {
     char number[decimal_size]; // formatted once, for the progress output and the path
     std::size_t digits;
@@ -233,7 +247,7 @@ run_status shape_confs(run_state *run, conf_step step, void *context, conf_settl
 
 run_status make_confs(run_state *run)
 {
-    held_confs held = {0, 0, confs_per_batch(run), false};
+    waiting_confs waiting = {0, 0, confs_per_batch(run), false};
 
-    return shape_confs(run, write_conf, &held, commit_held);
+    return for_each_conf(run, write_conf, &waiting, commit_waiting);
 }

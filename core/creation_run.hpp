@@ -26,7 +26,8 @@ using conf_settle = run_status (*)(run_state *run, void *context);
 // stop_requested is set. settle, when given, is called before the run
 // ends that way, at the list's end, or before the run's own message; not
 // after a step failed.
-run_status shape_confs(run_state *run, conf_step step, void *context, conf_settle settle = nullptr);
+run_status for_each_conf(run_state *run, conf_step step, void *context,
+                         conf_settle settle = nullptr);
 
 // The tool's run: each conf's progress output and both its records.
 // Where the host holds writes back, the records are committed in

@@ -9,12 +9,13 @@
 #include "core/run_state.hpp"
 #include "core/run_status.hpp"
 
-// write: each file as the tool opens it, for reading and writing. look:
-// the tool's own open is made and closed again unused, so that what the
-// tool would refuse is refused, and the file is then read through a
-// read-only handle (a list that is not a regular file, a pipe say, keeps
-// the handle of the tool's open, which holds no write end of it).
-enum class open_mode { write, look };
+// write: each file as the tool opens it, for reading and writing.
+// check_then_read: the tool's own open is made and closed again unused,
+// so that what the tool would refuse is refused, and the file is then
+// read through a read-only handle (a list that is not a regular file, a
+// pipe say, keeps the handle of the tool's open, which holds no write
+// end of it).
+enum class open_mode { write, check_then_read };
 
 // Whether a command line holds the five arguments a run takes (the
 // tool's, and the dry run's, which takes the same); count leaves out

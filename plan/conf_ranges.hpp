@@ -9,7 +9,11 @@
 #include "core/conf_number.hpp"
 #include "plan/plan_state.hpp"
 
-constexpr std::size_t range_size = 2 * decimal_size + 4;
+// Between a range's first and last.
+constexpr char range_to[] = " to ";
+constexpr std::size_t range_to_length = sizeof range_to - 1;
+
+constexpr std::size_t range_size = 2 * decimal_size + range_to_length;
 
 // "first to last", or the one number; gives out.
 const char *range_text(std::int64_t first, std::int64_t last, char out[range_size]);

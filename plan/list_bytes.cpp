@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "conffiles/conf_list.hpp"
+#include "text/trim.hpp"
+
 namespace {
 
 constexpr unsigned char tab = 0x09;
-constexpr unsigned char line_feed = 0x0A;
-constexpr unsigned char carriage_return = 0x0D;
-constexpr unsigned char end_of_data = 0x1A; // Ctrl-Z
 constexpr unsigned char delete_byte = 0x7F;
 
 bool is_control(unsigned char byte)
@@ -38,8 +38,7 @@ void count_after_end(list_bytes *bytes, const unsigned char *block, std::size_t 
         if (byte == line_feed) {
             bytes->lines_after += bytes->text_after_pending ? 1 : 0;
             bytes->text_after_pending = false;
-        } else if (byte != ' ' && (byte < tab || byte > carriage_return) && byte != 0 &&
-                   byte != end_of_data) {
+        } else if (!is_space_byte(byte) && byte != 0 && byte != end_of_data) {
             bytes->text_after_pending = true;
         }
     }

@@ -23,8 +23,10 @@ void print_count(tool_output *out, const char *label, std::int64_t count, bool r
         return;
     }
     format_conf_number(count, number);
-    const char *pieces[] = {label, ": ", number, " (", range_text(first, last, text), ")"};
-    print_pieces_line(out, pieces, range ? std::size(pieces) : 3);
+    const char *counted[] = {label, ": ", number};
+    const char *span[] = {" (", range_text(first, last, text), ")"};
+    print_pieces(out, counted, std::size(counted));
+    print_pieces_line(out, span, range ? std::size(span) : 0);
 }
 
 void print_kind(tool_output *out, const char *label, const kind_count &kind, bool range)
@@ -84,8 +86,9 @@ kind_count skipped_uneven(const plan_state *plan)
 }
 
 // "warning: label[: count[, the first conf N]]" and, on a line of its
-// own, what it means and what to do. Nothing when count is 0; gives 1
-// when something was printed.
+// own, what it means and what to do: the count when counted, the first
+// conf when given, which it is only with the count. Nothing when count
+// is 0; gives 1 when something was printed.
 int print_finding(tool_output *out, const char *kind, const char *label, std::uint64_t count,
                   bool counted, const std::int64_t *first, const char *meaning)
 {
@@ -95,13 +98,15 @@ int print_finding(tool_output *out, const char *kind, const char *label, std::ui
     if (count == 0)
         return 0;
     format_conf_number(static_cast<std::int64_t>(count), number);
-    const char *pieces[] = {kind, label, ": ", number, ", the first conf ", conf};
-    std::size_t used = counted ? 4 : 2;
-    if (first != nullptr) {
+    if (first != nullptr)
         format_conf_number(*first, conf);
-        used = 6;
-    }
-    print_pieces_line(out, pieces, used);
+    const char *pieces[] = {kind,
+                            label,
+                            counted ? ": " : "",
+                            counted ? number : "",
+                            first != nullptr ? ", the first conf " : "",
+                            first != nullptr ? conf : ""};
+    print_pieces_line(out, pieces, std::size(pieces));
     const char *explained[] = {"  ", meaning};
     print_pieces_line(out, explained, std::size(explained));
     return 1;
@@ -115,38 +120,57 @@ int print_name_warnings(tool_output *out, const plan_state *plan)
     auto cut = static_cast<std::uint64_t>(plan->names_cut);
     auto in_sequence = static_cast<std::uint64_t>(plan->names_cut_in_sequence);
 
-    return print_finding(out, warning, "names cut at 60 bytes", cut, true, &plan->first_cut,
-                         "only a name's first 60 bytes are stored: shorten the names") +
-           print_finding(out, warning, "names cut inside a UTF-8 character", in_sequence, true,
-                         &plan->first_cut_in_sequence,
-                         "such a name ends in part of a character: shorten it");
+    int printed = print_finding(out, warning, "names cut at 60 bytes", cut, true, &plan->first_cut,
+                                "only a name's first 60 bytes are stored: shorten the names");
+    return printed + print_finding(out, warning, "names cut inside a UTF-8 character", in_sequence,
+                                   true, &plan->first_cut_in_sequence,
+                                   "such a name ends in part of a character: shorten it");
 }
+
+// The list's warnings, in the order they are printed.
+struct list_finding {
+    const char *label;
+    bool counted;
+    const char *meaning;
+};
+
+// Aligned as a row is: the wider alignment a table this size gets would
+// only pad the DOS program.
+alignas(list_finding) const list_finding list_findings[] = {
+    {"the list starts with a UTF-8 byte order mark", false,
+     "its bytes begin the first name: save the list without it"},
+    {"NUL bytes in the list", true,
+     "saved as UTF-16? A line ends at its first NUL: save the list as DOS text"},
+    {"CRs with no LF after them", true,
+     "a CR ends no line, so the lines on either side make one name: use CR LF"},
+    {"control bytes in the list", true,
+     "bytes below 20h but tab, CR and LF, and 7Fh, are not text: remove them"},
+    {"lines after the Ctrl-Z that ends the list", true,
+     "the tool never reads them: remove the Ctrl-Z to make them confs"},
+    {"the list makes no conf", false,
+     "it is empty or blank, or a Ctrl-Z ends it: check its name and text"},
+    {"the list is a pipe or a device, not a file", false,
+     "the dry run used it up, so a run reads only what is left: use a file"},
+};
 
 int print_list_warnings(tool_output *out, const plan_state *plan)
 {
     const list_bytes &bytes = plan->bytes;
     bool no_conf = plan->made == 0 && plan->outcome == plan_outcome::done;
+    const std::uint64_t counts[] = {starts_with_bom(&bytes) ? 1u : 0u,
+                                    bytes.nul_bytes,
+                                    bare_crs_seen(&bytes),
+                                    bytes.control_bytes,
+                                    lines_after_end(&bytes),
+                                    no_conf ? 1u : 0u,
+                                    plan->list_not_regular ? 1u : 0u};
+    static_assert(std::size(counts) == std::size(list_findings), "a count for each finding");
+    int printed = 0;
 
-    return print_finding(out, warning, "the list starts with a UTF-8 byte order mark",
-                         starts_with_bom(&bytes) ? 1 : 0, false, nullptr,
-                         "its bytes begin the first name: save the list without it") +
-           print_finding(
-               out, warning, "NUL bytes in the list", bytes.nul_bytes, true, nullptr,
-               "saved as UTF-16? A line ends at its first NUL: save the list as DOS text") +
-           print_finding(
-               out, warning, "CRs with no LF after them", bare_crs_seen(&bytes), true, nullptr,
-               "a CR ends no line, so the lines on either side make one name: use CR LF") +
-           print_finding(out, warning, "control bytes in the list", bytes.control_bytes, true,
-                         nullptr,
-                         "bytes below 20h but tab, CR and LF, and 7Fh, are not text: remove them") +
-           print_finding(out, warning, "lines after the Ctrl-Z that ends the list",
-                         lines_after_end(&bytes), true, nullptr,
-                         "the tool never reads them: remove the Ctrl-Z to make them confs") +
-           print_finding(out, warning, "the list makes no conf", no_conf ? 1 : 0, false, nullptr,
-                         "it is empty or blank, or a Ctrl-Z ends it: check its name and text") +
-           print_finding(out, warning, "the list is a pipe or a device, not a file",
-                         plan->list_not_regular ? 1 : 0, false, nullptr,
-                         "the dry run used it up, so a run reads only what is left: use a file");
+    for (std::size_t i = 0; i < std::size(list_findings); i++)
+        printed += print_finding(out, warning, list_findings[i].label, counts[i],
+                                 list_findings[i].counted, nullptr, list_findings[i].meaning);
+    return printed;
 }
 
 int print_gap_warnings(tool_output *out, const plan_state *plan)
@@ -154,10 +178,10 @@ int print_gap_warnings(tool_output *out, const plan_state *plan)
     kind_count gaps = skipped_gaps(plan);
     kind_count uneven = skipped_uneven(plan);
 
-    return print_finding(
-               out, warning, "gap confs left", static_cast<std::uint64_t>(gaps.count), true,
-               &gaps.first,
-               "the run skips them, the files filling them with zero bytes: start lower?") +
+    int printed = print_finding(
+        out, warning, "gap confs left", static_cast<std::uint64_t>(gaps.count), true, &gaps.first,
+        "the run skips them, the files filling them with zero bytes: start lower?");
+    return printed +
            print_finding(out, warning, "confs skipped that one file holds",
                          static_cast<std::uint64_t>(uneven.count), true, &uneven.first,
                          "the shorter file fills with zero bytes there: check with vantoris-show");
@@ -190,6 +214,12 @@ void print_open_note(tool_output *out, const char *path, int others)
     print_pieces_line(out, pieces, std::size(pieces));
 }
 
+constexpr column overwritten_words = text_column_of("overwritten: ");
+constexpr column runs_open = text_column_of(" (");
+constexpr column runs_close = text_column_of(")");
+constexpr std::size_t runs_words_length =
+    overwritten_words.length + runs_open.length + runs_close.length;
+
 } // namespace
 
 void print_plan_summary(const run_state *run, const plan_state *plan)
@@ -205,10 +235,11 @@ void print_plan_summary(const run_state *run, const plan_state *plan)
     if (plan->overwritten == 0) {
         print_count(run->out, "overwritten", 0, false, 0, 0);
     } else {
-        format_conf_number(plan->overwritten, number);
-        // "overwritten: ", the count, " (" and ")" around the runs.
-        overwritten_text(plan, ranges, screen_width - 16 - std::strlen(number));
-        const char *pieces[] = {"overwritten: ", number, " (", ranges, ")"};
+        std::size_t digits = format_conf_number(plan->overwritten, number);
+        // The runs take what the words and the count around them leave.
+        overwritten_text(plan, ranges, screen_width - runs_words_length - digits);
+        const char *pieces[] = {overwritten_words.text, number, runs_open.text, ranges,
+                                runs_close.text};
         print_pieces_line(run->out, pieces, std::size(pieces));
     }
     print_kind(run->out, "held in part", plan->kinds[static_cast<int>(place_kind::partial)], true);
@@ -221,10 +252,12 @@ void print_plan_summary(const run_state *run, const plan_state *plan)
 int print_plan_warnings(const run_state *run, const plan_state *plan)
 {
     tool_output *out = run->out;
-    int warnings = print_name_warnings(out, plan) + print_list_warnings(out, plan) +
-                   print_gap_warnings(out, plan) +
-                   print_open_warning(out, run->data_path, plan->data_opens) +
-                   print_open_warning(out, run->ext_path, plan->ext_opens);
+    // One after another: the operands of + have no order of their own.
+    int warnings = print_name_warnings(out, plan);
+    warnings += print_list_warnings(out, plan);
+    warnings += print_gap_warnings(out, plan);
+    warnings += print_open_warning(out, run->data_path, plan->data_opens);
+    warnings += print_open_warning(out, run->ext_path, plan->ext_opens);
 
     print_finding(out, note, "blank lines", plan->watch.blank_lines, true, nullptr,
                   "they take no number");

@@ -65,18 +65,18 @@ void count_kind(plan_state *plan, place_kind kind, std::int64_t conf)
 }
 
 // A whole record read, zero or live; false when it cannot be read.
-bool read_held(int handle, const record_layout &layout, std::int64_t conf, unsigned char *buffer,
-               held *what)
+bool tell_zero_or_live(int handle, const record_layout &layout, std::int64_t conf,
+                       unsigned char *buffer, file_holds *what)
 {
-    if (*what != held::live)
+    if (*what != file_holds::live)
         return true;
     if (read_record(handle, layout, conf, buffer) != io_status::ok)
         return false;
-    *what = all_zero(buffer, layout.record_size) ? held::zero : held::live;
+    *what = all_zero(buffer, layout.record_size) ? file_holds::zero : file_holds::live;
     return true;
 }
 
-run_status cannot_look(run_state *run, plan_state *plan, std::int64_t conf, const char *path)
+run_status cannot_read_conf(run_state *run, plan_state *plan, std::int64_t conf, const char *path)
 {
     char number[decimal_size];
 
@@ -89,15 +89,16 @@ run_status cannot_look(run_state *run, plan_state *plan, std::int64_t conf, cons
 
 // What stands at conf's place today, the records read where both files
 // hold them whole.
-run_status judge(run_state *run, plan_state *plan, std::int64_t conf, place *at,
-                 unsigned char *record, unsigned char *extension)
+run_status find_place(run_state *run, plan_state *plan, std::int64_t conf, place *at,
+                      unsigned char *record, unsigned char *extension)
 {
-    at->data = held_by_size(plan->files.data_confs, conf, &at->data_part);
-    at->ext = held_by_size(plan->files.ext_confs, conf, &at->ext_part);
-    if (!read_held(run->data_file, conf_data_layout(run->record_length), conf, record, &at->data))
-        return cannot_look(run, plan, conf, run->data_path);
-    if (!read_held(run->ext_file, ext_layout, conf, extension, &at->ext))
-        return cannot_look(run, plan, conf, run->ext_path);
+    at->data = holds_by_size(plan->files.data_confs, conf, &at->data_part);
+    at->ext = holds_by_size(plan->files.ext_confs, conf, &at->ext_part);
+    if (!tell_zero_or_live(run->data_file, conf_data_layout(run->record_length), conf, record,
+                           &at->data))
+        return cannot_read_conf(run, plan, conf, run->data_path);
+    if (!tell_zero_or_live(run->ext_file, ext_layout, conf, extension, &at->ext))
+        return cannot_read_conf(run, plan, conf, run->ext_path);
     at->kind = kind_of(at->data, at->ext);
     return run_status::done;
 }
@@ -162,8 +163,14 @@ void print_conf(run_state *run, const plan_state *plan, const place &at, column 
     }
 }
 
-const char *const cut_records[] = {"its record in the conf data file may be left cut",
-                                   "its record in the extension file may be left cut"};
+constexpr column cut_records[] = {
+    text_column_of("its record in the conf data file may be left cut"),
+    text_column_of("its record in the extension file may be left cut")};
+constexpr column conf_word = text_column_of("conf ");
+constexpr column number_end = text_column_of(": ");
+constexpr std::size_t cut_line_max =
+    conf_word.length + decimal_size + number_end.length +
+    (cut_records[0].length > cut_records[1].length ? cut_records[0].length : cut_records[1].length);
 
 // The stop's conf: where the tool prints its number before its records,
 // its lines and, under them, the record the failed write may leave cut;
@@ -172,26 +179,25 @@ const char *const cut_records[] = {"its record in the conf data file may be left
 run_status print_stop(run_state *run, const plan_state *plan, const place &at, column number,
                       const unsigned char *record, const unsigned char *extension)
 {
-    const char *cut = cut_records[plan->limit_file];
-    char text[decimal_size + 64];
+    char text[cut_line_max];
     std::size_t length = 0;
 
     if (!plan->data_room.writes_held) {
         print_conf(run, plan, at, number, record, extension);
     } else {
-        std::memcpy(text, "conf ", 5);
-        std::memcpy(text + 5, number.text, number.length);
-        std::memcpy(text + 5 + number.length, ": ", 2);
-        length = 7 + number.length;
+        std::memcpy(text, conf_word.text, conf_word.length);
+        std::memcpy(text + conf_word.length, number.text, number.length);
+        std::memcpy(text + conf_word.length + number.length, number_end.text, number_end.length);
+        length = conf_word.length + number.length + number_end.length;
     }
-    std::size_t cut_length = std::strlen(cut);
-    std::memcpy(text + length, cut, cut_length);
-    print_plan_under(run->out, "cut:", {text, length + cut_length});
+    const column &cut = cut_records[plan->limit_file];
+    std::memcpy(text + length, cut.text, cut.length);
+    print_plan_under(run->out, "cut:", {text, length + cut.length});
     return fail(run->out, cannot_write, plan->limit_file == 0 ? run->data_path : run->ext_path);
 }
 
 // The dry run's step: the conf's lines, in place of its writes.
-run_status look_conf(run_state *run, void *context, std::int64_t conf, const char *number,
+run_status list_conf(run_state *run, void *context, std::int64_t conf, const char *number,
                      std::size_t digits)
 {
     auto *plan = static_cast<plan_state *>(context);
@@ -199,7 +205,7 @@ run_status look_conf(run_state *run, void *context, std::int64_t conf, const cha
     unsigned char extension[ext_record_size];
     place at;
 
-    if (judge(run, plan, conf, &at, record, extension) != run_status::done)
+    if (find_place(run, plan, conf, &at, record, extension) != run_status::done)
         return run_status::failed;
     if (passes_limit(run, plan, conf))
         return print_stop(run, plan, at, {number, digits}, record, extension);
@@ -234,18 +240,28 @@ void finish_list(run_state *run, plan_state *plan)
     plan->outcome = plan_outcome::trouble;
 }
 
-// After the listing: the files closed, since a failed close fails the
-// run too; the line end after a message and a limit's reason; and how
-// the run ends where the tool's own message stopped it (a conf it cannot
-// make, a list it cannot read): refused before any conf, stopped after.
-void end_look(run_state *run, plan_state *plan, run_status status)
+// After the listing, the files closed: a failed close fails the run
+// too.
+void close_listed_files(run_state *run, plan_state *plan, run_status status)
 {
     if (close_files(run, status) != run_status::done && status == run_status::done)
         plan->outcome = plan_outcome::trouble;
+}
+
+// The line end after a message, and a limit's reason.
+void print_listing_end(run_state *run, const plan_state *plan, run_status status)
+{
     if (status == run_status::failed || plan->outcome == plan_outcome::trouble)
         output_text(run->out, "\n", 1); // after the message, which has no line end
     if (plan->limit_passed != limit::none)
         print_limit_reason(run->out, plan);
+}
+
+// How the run ends where the tool's own message stopped it (a conf it
+// cannot make, a list it cannot read): refused before any conf, stopped
+// after.
+void settle_outcome(const run_state *run, plan_state *plan, run_status status)
+{
     if (status == run_status::failed && plan->outcome == plan_outcome::done) {
         plan->stop_conf = run->next_conf;
         plan->outcome = stop_requested    ? plan_outcome::trouble
@@ -255,12 +271,12 @@ void end_look(run_state *run, plan_state *plan, run_status status)
 }
 
 // The listing from the list and the files as they are.
-void look(run_state *run, plan_state *plan)
+void list_confs(run_state *run, plan_state *plan)
 {
     run_status status = run_status::failed;
-    record_file odd = size_record_files(run->data_file, run->ext_file, &plan->files);
+    record_file unmeasured = size_record_files(run->data_file, run->ext_file, &plan->files);
 
-    if (odd == record_file::none) {
+    if (unmeasured == record_file::none) {
         count_conf_records(&plan->files, run->record_length);
         file_room_of(run->data_file, &plan->data_room);
         file_room_of(run->ext_file, &plan->ext_room);
@@ -271,16 +287,18 @@ void look(run_state *run, plan_state *plan)
         run->list.watch = &plan->watch;
         if (plan->script == nullptr)
             print_plan_header(run->out);
-        status = shape_confs(run, look_conf, plan);
+        status = for_each_conf(run, list_conf, plan);
         if (status == run_status::done)
             finish_list(run, plan);
     } else {
         const char *pieces[] = {"vantoris-plan: cannot measure ",
-                                odd == record_file::data ? run->data_path : run->ext_path};
+                                unmeasured == record_file::data ? run->data_path : run->ext_path};
         print_pieces(run->out, pieces, std::size(pieces));
         plan->outcome = plan_outcome::trouble;
     }
-    end_look(run, plan, status);
+    close_listed_files(run, plan, status);
+    print_listing_end(run, plan, status);
+    settle_outcome(run, plan, status);
 }
 
 plan_status report(run_state *run, plan_state *plan)
@@ -300,7 +318,8 @@ plan_status report(run_state *run, plan_state *plan)
     case plan_outcome::trouble:
         return plan_status::trouble;
     default:
-        return plan->overwritten > 0 || warnings > 0 ? plan_status::look : plan_status::clean;
+        return plan->overwritten > 0 || warnings > 0 ? plan_status::overwrites_or_warnings
+                                                     : plan_status::clean;
     }
 }
 
@@ -320,14 +339,14 @@ plan_status run_plan(int count, const char *const *args, tool_output *out, tool_
         count--, args++;
     }
     if (answer_help(count, args, out, about)) {
-        status = plan_status::told;
+        status = plan_status::help_or_version;
     } else if (!has_run_arguments(count)) {
         print_usage(err, about);
         return plan_status::trouble;
     } else {
         run.out = out;
-        if (start_run(&run, args, open_mode::look) == run_status::done) {
-            look(&run, &plan);
+        if (start_run(&run, args, open_mode::check_then_read) == run_status::done) {
+            list_confs(&run, &plan);
         } else {
             output_text(out, "\n", 1); // after the tool's message, which has no line end
             print_open_reason(out, args);
@@ -346,11 +365,11 @@ int plan_exit_status(plan_status status)
 {
     switch (status) {
     case plan_status::clean:
-    case plan_status::told:
+    case plan_status::help_or_version:
         return 0;
     case plan_status::refused:
         return 1;
-    case plan_status::look:
+    case plan_status::overwrites_or_warnings:
         return 3;
     case plan_status::stopped:
         return 4;

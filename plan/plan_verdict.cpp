@@ -1,11 +1,19 @@
 #include "plan/plan_verdict.hpp"
 
+#include <cstring>
 #include <iterator>
 
 #include "core/conf_number.hpp"
 #include "core/messages.hpp"
 #include "listing/screen_lines.hpp"
 #include "plan/conf_ranges.hpp"
+
+namespace {
+
+constexpr column overwrites = text_column_of("verdict: overwrites confs ");
+constexpr column warnings_after = text_column_of("; ");
+
+} // namespace
 
 void print_verdict(tool_output *out, const plan_state *plan, int warnings)
 {
@@ -35,12 +43,15 @@ void print_verdict(tool_output *out, const plan_state *plan, int warnings)
                                 warnings == 1 ? " warning" : " warnings"};
         print_pieces_line(out, pieces, std::size(pieces));
     } else {
-        // "verdict: overwrites confs " and "; N warnings" around the runs.
+        // The runs take what the words before them and the warnings'
+        // count after them leave.
         std::size_t count_length = format_conf_number(warnings, count);
-        std::size_t after = warnings == 0 ? 0 : 2 + count_length + (warnings == 1 ? 8 : 9);
-        overwritten_text(plan, ranges, screen_width - 26 - after);
-        const char *pieces[] = {"verdict: overwrites confs ", ranges, "; ", count,
-                                warnings == 1 ? " warning" : " warnings"};
-        print_pieces_line(out, pieces, warnings > 0 ? std::size(pieces) : 2);
+        const char *word = warnings == 1 ? " warning" : " warnings";
+        std::size_t after =
+            warnings == 0 ? 0 : warnings_after.length + count_length + std::strlen(word);
+        overwritten_text(plan, ranges, screen_width - overwrites.length - after);
+        const char *pieces[] = {overwrites.text, ranges, warnings > 0 ? warnings_after.text : "",
+                                warnings > 0 ? count : "", warnings > 0 ? word : ""};
+        print_pieces_line(out, pieces, std::size(pieces));
     }
 }

@@ -40,9 +40,10 @@ show_status measure(viewed_files *files)
     char length[decimal_size];
     char least[decimal_size];
 
-    record_file odd = size_record_files(files->data_file, files->ext_file, &files->sizes);
-    if (odd != record_file::none) {
-        const char *pieces[] = {odd == record_file::data ? data_path : files->request->ext_path,
+    record_file unmeasured = size_record_files(files->data_file, files->ext_file, &files->sizes);
+    if (unmeasured != record_file::none) {
+        const char *pieces[] = {unmeasured == record_file::data ? data_path
+                                                                : files->request->ext_path,
                                 " is not a regular file"};
         return complain(files, pieces, std::size(pieces));
     }

@@ -117,7 +117,7 @@ const char *verdict_of(plan_status status)
         return "verdict: stops at ";
     case plan_status::trouble:
         return "verdict: unknown: ";
-    case plan_status::look:
+    case plan_status::overwrites_or_warnings:
         return "verdict: ";
     default:
         return "verdict: clean: ";
@@ -198,7 +198,7 @@ TEST_P(plan_failing_call, is_reported_and_changes_nothing)
                     EXPECT_NE(failed.out.find("\nwarning: the list is a pipe or a device"),
                               std::string::npos)
                         << failed.out;
-                    EXPECT_EQ(failed.status, plan_status::look);
+                    EXPECT_EQ(failed.status, plan_status::overwrites_or_warnings);
                 }
             } else if ((decided != std::string::npos && printed > decided) ||
                        closes_an_unused_handle(log, index)) {

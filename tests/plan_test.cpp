@@ -117,7 +117,7 @@ TEST_F(dry_run, names_eight_runs_of_overwritten_confs_then_more)
     EXPECT_NE(result.out.find("\nverdict: overwrites confs 0, 2, 4, 6, 8, 10, 12, 14, and more\n"),
               std::string::npos)
         << result.out;
-    EXPECT_EQ(result.status, plan_status::look);
+    EXPECT_EQ(result.status, plan_status::overwrites_or_warnings);
     expect_files(files);
 }
 
@@ -154,7 +154,7 @@ TEST_F(dry_run, answers_help_and_version_on_standard_output)
 {
     for (const char *ask : {"--help", "/?"}) {
         plan_result result = plan_in_process({ask}, dir);
-        EXPECT_EQ(result.status, plan_status::told);
+        EXPECT_EQ(result.status, plan_status::help_or_version);
         EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
                   "usage: vantoris-plan cnames.@@@ cnames.add conflist templateconf startconf");
         EXPECT_NE(result.out.find("4 would stop part way"), std::string::npos) << result.out;
@@ -181,7 +181,7 @@ TEST_F(dry_run, script_form_puts_a_line_per_conf_on_standard_output)
     EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "confs made: 3 (1 to 3)");
     EXPECT_NE(result.err.find("\nverdict: overwrites confs 1 to 2\n"), std::string::npos)
         << result.err;
-    EXPECT_EQ(result.status, plan_status::look);
+    EXPECT_EQ(result.status, plan_status::overwrites_or_warnings);
 
     conf_files files = plan_three_confs();
     set_template_path(&files.data, 1, "C:\\MY CONFS\\1");
@@ -222,10 +222,10 @@ TEST_F(dry_run, names_a_folder_as_the_reason)
 TEST(plan_status, each_has_its_own_exit_status)
 {
     EXPECT_EQ(plan_exit_status(plan_status::clean), 0);
-    EXPECT_EQ(plan_exit_status(plan_status::told), 0);
+    EXPECT_EQ(plan_exit_status(plan_status::help_or_version), 0);
     EXPECT_EQ(plan_exit_status(plan_status::refused), 1);
     EXPECT_EQ(plan_exit_status(plan_status::trouble), 2);
-    EXPECT_EQ(plan_exit_status(plan_status::look), 3);
+    EXPECT_EQ(plan_exit_status(plan_status::overwrites_or_warnings), 3);
     EXPECT_EQ(plan_exit_status(plan_status::stopped), 4);
 }
 
@@ -281,7 +281,7 @@ TEST_F(dry_run, reads_through_read_only_handles_and_writes_nothing)
     file_calls_in_use = &watched;
     plan_result result = plan("1", "1"); // reads confs 1 and 2 to name them
     file_calls_in_use = &host_file_calls;
-    EXPECT_EQ(result.status, plan_status::look);
+    EXPECT_EQ(result.status, plan_status::overwrites_or_warnings);
     EXPECT_NE(result.out.find("C:\\CONFS\\2\n         today:     Amiga\n"), std::string::npos)
         << result.out;
     EXPECT_EQ(other_reads, 0);
@@ -431,9 +431,10 @@ const room_case room_cases[] = {
      two_names, plan_clean_verdict, plan_status::clean, false},
     // Nothing to grow, nothing free: no stop and no warning.
     {"only_overwrites_with_nothing_free", free_space(0), free_space(0), "0", "A\nB\n",
-     "verdict: overwrites confs 0 to 1\n", plan_status::look, false},
+     "verdict: overwrites confs 0 to 1\n", plan_status::overwrites_or_warnings, false},
     {"empty_list_with_nothing_free", free_space(0), free_space(0), "3", "",
-     "verdict: look first: nothing overwritten, but 1 warning\n", plan_status::look, false},
+     "verdict: look first: nothing overwritten, but 1 warning\n",
+     plan_status::overwrites_or_warnings, false},
     // Where a number waits for its batch's commit, the stop's conf is
     // never printed: no row, its number on the line of the cut record.
     {"writes_held_stop_conf_unprinted", free_space(1607), free_space(1607), "3", two_names,
@@ -493,7 +494,7 @@ const room_case room_cases[] = {
      "3918764",
      two_names,
      "confs made: 2 (3918764 to 3918765)\n",
-     plan_status::look,
+     plan_status::overwrites_or_warnings,
      false},
     // Out of space on FAT32: the space's reason, and no word of FAT16.
     {"fat32_out_of_space",
@@ -603,7 +604,8 @@ void expect_plan_agrees(const std::string &dir, const run_input &input,
                                                                << plan.out;
     expect_screen_lines(plan.out, args);
     if (tool.status == run_status::done) {
-        EXPECT_TRUE(plan.status == plan_status::clean || plan.status == plan_status::look)
+        EXPECT_TRUE(plan.status == plan_status::clean ||
+                    plan.status == plan_status::overwrites_or_warnings)
             << plan.out;
         EXPECT_EQ(after_rows.substr(0, 12), "confs made: ");
         return;

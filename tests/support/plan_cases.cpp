@@ -179,7 +179,7 @@ const std::vector<plan_case> &plan_cases()
                      "conf data file grows from 1646 to 2194 bytes\n"
                      "extension file grows from 768 to 1024 bytes\n") +
              "verdict: overwrites confs 1 to 2\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // A gap conf of today is filled, not overwritten; the ranges skip it.
         {"over_a_gap_conf", with_gap_conf(), "A\nB\nC\n", "0", "0",
          plan_header + row("0", "overwrites", "A", "C:\\CONFS\\0", "Main Board") +
@@ -187,30 +187,30 @@ const std::vector<plan_case> &plan_cases()
              row("2", "overwrites", "C", "C:\\CONFS\\2", "Amiga") +
              summary("3 (0 to 2)", "none", "1", "2 (0, 2)", "none", "none", stays) +
              "verdict: overwrites confs 0, 2\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // A zero record beside a live one is an existing conf, not a gap:
         // the live record's bytes are lost.
         {"zero_data_record_beside_a_live_one", zero_record_of_conf_1(true), "A\n", "0", "1",
          plan_header + row("1", "overwrites", "A", "C:\\CONFS\\1", "(no name)") +
              summary("1 (1)", "none", "none", "1 (1)", "none", "none", stays) +
              "verdict: overwrites confs 1\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"zero_ext_record_beside_a_live_one", zero_record_of_conf_1(false), "A\n", "0", "1",
          plan_header + row("1", "overwrites", "A", "C:\\CONFS\\1", "Support") +
              summary("1 (1)", "none", "none", "1 (1)", "none", "none", stays) +
              "verdict: overwrites confs 1\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // One byte not zero makes a live record: the first byte, the last.
         {"zero_but_the_first_byte", one_byte_of_conf_1(true), "A\n", "0", "1",
          plan_header + row("1", "overwrites", "A", "C:\\CONFS\\1", "X") +
              summary("1 (1)", "none", "none", "1 (1)", "none", "none", stays) +
              "verdict: overwrites confs 1\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"zero_but_the_last_byte", one_byte_of_conf_1(false), "A\n", "0", "1",
          plan_header + row("1", "overwrites", "A", "C:\\CONFS\\1", "(no name)") +
              summary("1 (1)", "none", "none", "1 (1)", "none", "none", stays) +
              "verdict: overwrites confs 1\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"data_record_without_extension_record", ext_one_short(), "A\n", "0", "2",
          plan_header +
              row("2", "partial", "A", "C:\\CONFS\\2", "data: whole record; extension: none") +
@@ -218,7 +218,7 @@ const std::vector<plan_case> &plan_cases()
                      "conf data file stays 1646 bytes\n"
                      "extension file grows from 512 to 768 bytes\n") +
              "verdict: overwrites confs 2\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"extension_record_without_data_record", data_one_short(), "A\n", "0", "2",
          plan_header +
              row("2", "partial", "A", "C:\\CONFS\\2", "data: none; extension: whole record") +
@@ -226,7 +226,7 @@ const std::vector<plan_case> &plan_cases()
                      "conf data file grows from 1098 to 1646 bytes\n"
                      "extension file stays 768 bytes\n") +
              "verdict: overwrites confs 2\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // Past the shorter file, the data record of conf 2 keeps its bytes:
         // no gap conf, and never "zero bytes".
         {"start_past_the_shorter_file", ext_one_short(), "A\n", "0", "4",
@@ -239,7 +239,7 @@ const std::vector<plan_case> &plan_cases()
              "warning: confs skipped that one file holds: 1, the first conf 2\n"
              "  the shorter file fills with zero bytes there: check with vantoris-show\n"
              "verdict: look first: nothing overwritten, but 2 warnings\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // Past files that end inside conf 3: the gap confs left begin
         // after it, and conf 3 is skipped with bytes of it in the files.
         {"start_past_files_ending_inside_a_conf", ending_inside_conf_3(), "A\n", "0", "6",
@@ -252,7 +252,7 @@ const std::vector<plan_case> &plan_cases()
              "warning: confs skipped that one file holds: 1, the first conf 3\n"
              "  the shorter file fills with zero bytes there: check with vantoris-show\n"
              "verdict: look first: nothing overwritten, but 2 warnings\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"files_end_inside_the_start_conf", ending_inside_conf_3(), "A\n", "0", "3",
          plan_header +
              row("3", "partial", "A", "C:\\CONFS\\3",
@@ -261,7 +261,7 @@ const std::vector<plan_case> &plan_cases()
                      "conf data file grows from 1746 to 2194 bytes\n"
                      "extension file grows from 778 to 1024 bytes\n") +
              "verdict: overwrites confs 3\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"files_end_inside_a_later_conf", ending_inside_conf_3(), "A\nB\n", "0", "2",
          plan_header + row("2", "overwrites", "A", "C:\\CONFS\\2", "Amiga") +
              row("3", "partial", "B", "C:\\CONFS\\3",
@@ -270,7 +270,7 @@ const std::vector<plan_case> &plan_cases()
                      "conf data file grows from 1746 to 2194 bytes\n"
                      "extension file grows from 778 to 1024 bytes\n") +
              "verdict: overwrites confs 2 to 3\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"gap", plan_three_confs(), "A\n", "1", "6",
          plan_header + row("6", "new", "A", "C:\\CONFS\\6") +
              summary("1 (6)", "1 (6)", "none", "none", "none", "3 (3 to 5)",
@@ -279,7 +279,7 @@ const std::vector<plan_case> &plan_cases()
              "warning: gap confs left: 3, the first conf 3\n"
              "  the run skips them, the files filling them with zero bytes: start lower?\n"
              "verdict: look first: nothing overwritten, but 1 warning\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // Conf 0 is a first conf like any other.
         {"first_conf_0_in_a_warning", plan_three_confs(), name_61 + "\n", "1", "0",
          plan_header + row("0", "overwrites", sixty_of('N'), "C:\\CONFS\\0", "Main Board") +
@@ -287,14 +287,14 @@ const std::vector<plan_case> &plan_cases()
              "warning: names cut at 60 bytes: 1, the first conf 0\n"
              "  only a name's first 60 bytes are stored: shorten the names\n"
              "verdict: overwrites confs 0; 1 warning\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // Both names of 60 bytes, each wrapped at 79 columns.
         {"sixty_byte_names_over_each_other", long_named_conf_1(), std::string(60, 'L') + "\n", "0",
          "1",
          plan_header + row("1", "overwrites", sixty_of('L'), "C:\\CONFS\\1", sixty_of('O')) +
              summary("1 (1)", "none", "none", "1 (1)", "none", "none", stays) +
              "verdict: overwrites confs 1\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // Where the row's columns end: a 40-byte name beside a path of 17
         // bytes, which ends in column 79; conf 10's path of 18 goes under.
         {"path_of_17_bytes_on_the_row_of_18_under_it",
@@ -309,7 +309,7 @@ const std::vector<plan_case> &plan_cases()
              "warning: gap confs left: 6, the first conf 3\n"
              "  the run skips them, the files filling them with zero bytes: start lower?\n"
              "verdict: look first: nothing overwritten, but 1 warning\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // A template path with no folder: the path is the number alone,
         // in its column still.
         {"one_character_path", template_path("CONF1"), std::string(40, 'G') + "\n", "1", "3",
@@ -333,7 +333,7 @@ const std::vector<plan_case> &plan_cases()
              "warning: the list makes no conf\n"
              "  it is empty or blank, or a Ctrl-Z ends it: check its name and text\n"
              "verdict: look first: nothing overwritten, but 1 warning\n",
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"refused", plan_three_confs(), "A\n", "3", "3", "Unable to read {data}\n" + refused,
          plan_status::refused},
         {"refused_at_a_conf_it_cannot_make", plan_three_confs(), "A\nB\n", "1", "2147483647",
@@ -396,13 +396,13 @@ const std::vector<plan_list_case> &plan_list_cases()
     static const std::vector<plan_list_case> cases = {
         {"name_cut_at_60", "ALPHA\n" + name_61 + "\n",
          alpha + row("4", "new", sixty_of('N'), "C:\\CONFS\\4"), cut_60 + look_1,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // Cut after a space, the name ends in one: it shows as \x20, and
         // the line ends in no space.
         {"name_cut_after_a_space", "ALPHA\n" + std::string(59, 'N') + " XYZ\n",
          alpha + row("4", "new", std::string(59, 'N') + "\n" + std::string(20, ' ') + "\\x20",
                      "C:\\CONFS\\4"),
-         cut_60 + look_1, plan_status::look},
+         cut_60 + look_1, plan_status::overwrites_or_warnings},
         // 60 bytes and trailing blanks: nothing of the name is lost.
         {"name_of_60_and_blanks_is_not_cut", std::string(60, 'N') + " \t \nBETA\n",
          row("3", "new", sixty_of('N'), "C:\\CONFS\\3") + row("4", "new", "BETA", "C:\\CONFS\\4"),
@@ -415,12 +415,12 @@ const std::vector<plan_list_case> &plan_list_cases()
              "warning: names cut inside a UTF-8 character: 1, the first conf 4\n"
              "  such a name ends in part of a character: shorten it\n" +
              look_2,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // A whole two-byte character as the 59th and 60th bytes.
         {"name_cut_after_a_whole_utf8_character", "ALPHA\n" + std::string(58, 'U') + "\xc3\xa9X\n",
          alpha + row("4", "new", std::string(58, 'U') + "\n" + std::string(20, ' ') + "\\xC3\\xA9",
                      "C:\\CONFS\\4"),
-         cut_60 + look_1, plan_status::look},
+         cut_60 + look_1, plan_status::overwrites_or_warnings},
         // UTF-16 with its byte order mark: the first line's text ends at
         // the NUL after its first letter, and every later line starts with
         // a NUL and is blank.
@@ -432,7 +432,7 @@ const std::vector<plan_list_case> &plan_list_cases()
          "warning: NUL bytes in the list: 7\n"
          "  saved as UTF-16? A line ends at its first NUL: save the list as DOS text\n" +
              blank_note + no_line_end + look_1,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"utf8_byte_order_mark",
          "\xef\xbb\xbf"
          "ALPHA\r\nBETA\r\n",
@@ -441,7 +441,7 @@ const std::vector<plan_list_case> &plan_list_cases()
          "warning: the list starts with a UTF-8 byte order mark\n"
          "  its bytes begin the first name: save the list without it\n" +
              look_1,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // Two bytes of a byte order mark are no mark.
         {"two_bytes_of_a_byte_order_mark",
          "\xef\xbb"
@@ -453,21 +453,21 @@ const std::vector<plan_list_case> &plan_list_cases()
          "warning: CRs with no LF after them: 2\n"
          "  a CR ends no line, so the lines on either side make one name: use CR LF\n" +
              no_line_end + look_1,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"control_bytes", "AL\x01PHA\nBE\x7fTA\n",
          row("3", "new", "AL\\x01PHA", "C:\\CONFS\\3") +
              row("4", "new", "BE\\x7FTA", "C:\\CONFS\\4"),
          "warning: control bytes in the list: 2\n"
          "  bytes below 20h but tab, CR and LF, and 7Fh, are not text: remove them\n" +
              look_1,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // 1Fh is the last byte below 20h.
         {"unit_separator_is_a_control_byte", "AL\x1fPHA\nBETA\n",
          row("3", "new", "AL\\x1FPHA", "C:\\CONFS\\3") + row("4", "new", "BETA", "C:\\CONFS\\4"),
          "warning: control bytes in the list: 1\n"
          "  bytes below 20h but tab, CR and LF, and 7Fh, are not text: remove them\n" +
              look_1,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // A Thai letter's three bytes, cut after the first two.
         {"name_cut_inside_a_3_byte_character", "ALPHA\n" + std::string(58, 'U') + "\xe0\xb8\x81\n",
          alpha + row("4", "new", std::string(58, 'U') + "\n" + std::string(20, ' ') + "\\xE0\\xB8",
@@ -476,7 +476,7 @@ const std::vector<plan_list_case> &plan_list_cases()
              "warning: names cut inside a UTF-8 character: 1, the first conf 4\n"
              "  such a name ends in part of a character: shorten it\n" +
              look_2,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"blank_lines_are_a_note", "\r\nALPHA\r\n \t\r\n\r\nBETA\r\n", alpha_beta,
          "note: blank lines: 3\n  they take no number\n" + plan_clean_verdict, plan_status::clean},
         {"blank_lines_only_make_no_conf", "\r\n \t\r\n", "",
@@ -484,7 +484,7 @@ const std::vector<plan_list_case> &plan_list_cases()
          "  it is empty or blank, or a Ctrl-Z ends it: check its name and text\n"
          "note: blank lines: 2\n  they take no number\n" +
              look_1,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"ctrl_z_first_makes_no_conf",
          "\x1a"
          "ALPHA\r\n",
@@ -494,7 +494,7 @@ const std::vector<plan_list_case> &plan_list_cases()
          "warning: the list makes no conf\n"
          "  it is empty or blank, or a Ctrl-Z ends it: check its name and text\n" +
              look_2,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         {"last_line_without_line_end_is_a_note", "ALPHA\r\nBETA", alpha_beta,
          no_line_end + plan_clean_verdict, plan_status::clean},
         // A Ctrl-Z ends the data: blanks after it are no loss, and no
@@ -511,21 +511,21 @@ const std::vector<plan_list_case> &plan_list_cases()
          "warning: lines after the Ctrl-Z that ends the list: 2\n"
          "  the tool never reads them: remove the Ctrl-Z to make them confs\n" +
              look_1,
-         plan_status::look},
+         plan_status::overwrites_or_warnings},
         // A Ctrl-Z in the first block, the only text after it in the second.
         {"text_after_ctrl_z_in_the_next_block",
          "ALPHA\r\nBETA\r\n\x1a" + std::string(600, ' ') + "\r\nGAMMA\r\n", alpha_beta,
-         after_ctrl_z(1) + look_1, plan_status::look},
+         after_ctrl_z(1) + look_1, plan_status::overwrites_or_warnings},
         // A Ctrl-Z at a line's start, inside one, and before a last line
         // without its line end.
         {"ctrl_z_before_a_name",
          "ALPHA\n\x1a"
          "B\n",
-         alpha, after_ctrl_z(1) + look_1, plan_status::look},
+         alpha, after_ctrl_z(1) + look_1, plan_status::overwrites_or_warnings},
         {"ctrl_z_after_a_name", "ALPHA\nBETA\x1a\n", alpha_beta, no_line_end + plan_clean_verdict,
          plan_status::clean},
         {"ctrl_z_before_a_line_without_its_end", "ALPHA\n\x1a\nBETA", alpha,
-         after_ctrl_z(1) + look_1, plan_status::look},
+         after_ctrl_z(1) + look_1, plan_status::overwrites_or_warnings},
         // A tab is a blank, after a Ctrl-Z too.
         {"tab_after_ctrl_z", "ALPHA\nBETA\n\x1a\t\r\n", alpha_beta, plan_clean_verdict,
          plan_status::clean},
