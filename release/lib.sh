@@ -22,17 +22,22 @@ cache_value() {
     sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
 }
 
-# Configures a preset, builds it whole and runs its tests, so that the
-# programs shipped are those the tests ran on. On Linux the static links
-# of the tool, the viewer and the dry run (the same objects), for the
-# archives, too.
+# Configures a preset, builds it and runs its tests, so that the
+# programs shipped are those the tests ran on: `cmake --workflow --preset
+# PRESET`, the README's test command, so that a CI run that releases
+# builds and tests each preset once. On Linux the static links of the
+# tool, the viewer and the dry run (the same objects), for the archives,
+# too.
 # PRESET ARCH FRESH TESTS: with FRESH true the preset's build folder is
 # emptied first, so that nothing of an earlier build can reach the files;
-# with TESTS false the tests are not run (a check that the same bytes
-# are made again, after a tested run of the same commit).
+# with TESTS false the tests are not run and only what ships is built (a
+# check that the same bytes are made again, after a tested run of the
+# same commit): the programs and, for the example files, the generator.
 build_preset() {
-    local preset=$1 arch=$2 fresh=$3 tests=$4 log=$release/logs/$1.log targets=(all)
-    [[ $arch == - ]] || targets+=(vantoris_static vantoris-show_static vantoris-plan_static)
+    local preset=$1 arch=$2 fresh=$3 tests=$4 log=$release/logs/$1.log
+    local statics=() shipped=(vantoris vantoris-show vantoris-plan)
+    [[ $arch == - ]] || statics=(vantoris_static vantoris-show_static vantoris-plan_static)
+    [[ $preset == dos ]] || shipped+=(vantoris_example)
     local doing="building and testing"
     [[ $tests == true ]] || doing="building (no tests)"
     if [[ $fresh == true ]]; then
@@ -41,11 +46,14 @@ build_preset() {
     else
         say "$doing preset $preset"
     fi
-    logged "$log" cmake --preset "$preset"
-    logged "$log" cmake --build --preset "$preset" --target "${targets[@]}"
-    [[ $preset != windows* ]] || logged "$log" make_wine_prefix
-    [[ $tests == true ]] || return 0
-    logged "$log" "${unpreloaded[@]}" ctest --preset "$preset"
+    if [[ $tests == true ]]; then
+        [[ $preset != windows* ]] || logged "$log" make_wine_prefix
+        logged "$log" "${unpreloaded[@]}" cmake --workflow --preset "$preset"
+        ((${#statics[@]} == 0)) || logged "$log" cmake --build --preset "$preset" --target "${statics[@]}"
+    else
+        logged "$log" cmake --preset "$preset"
+        logged "$log" cmake --build --preset "$preset" --target "${shipped[@]}" "${statics[@]}"
+    fi
 }
 
 # What the tests run under: no preloaded library. .ci/release's second
