@@ -17,6 +17,7 @@
 #include "conffiles/conf_ext_file.hpp"
 #include "core/conf_number.hpp"
 #include "fuzz_check.hpp"
+#include "fuzz_input.hpp"
 #include "hosted/output.hpp"
 #include "listing/screen_lines.hpp"
 #include "plan/plan_run.hpp"
@@ -24,17 +25,6 @@
 #include "support/scratch.hpp"
 
 namespace {
-
-struct input {
-    const std::uint8_t *data;
-    std::size_t size;
-    std::size_t next;
-};
-
-std::uint8_t take(input *in)
-{
-    return in->next < in->size ? in->data[in->next++] : 0;
-}
 
 struct scratch {
     std::string dir, data, ext, list, out, err;

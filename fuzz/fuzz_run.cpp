@@ -20,6 +20,7 @@
 #include "core/conf_number.hpp"
 #include "core/messages.hpp"
 #include "fuzz_check.hpp"
+#include "fuzz_input.hpp"
 #include "hosted/output.hpp"
 #include "reference_list.hpp"
 #include "reference_path.hpp"
@@ -59,17 +60,6 @@ const number_text odd_numbers[] = {
     {"12abc", not_a_number},
 };
 constexpr std::size_t odd_count = sizeof odd_numbers / sizeof odd_numbers[0];
-
-struct input {
-    const std::uint8_t *data;
-    std::size_t size;
-    std::size_t next;
-};
-
-std::uint8_t take(input *in)
-{
-    return in->next < in->size ? in->data[in->next++] : 0;
-}
 
 // One run's files and arguments, as built from the input.
 struct setup {

@@ -14,6 +14,7 @@
 
 #include "dos/dos_call.hpp"
 #include "dos/program_name.hpp"
+#include "tests/freedos/dos_say.hpp"
 
 extern "C" const char program_name[] = "CRITERR";
 
@@ -83,19 +84,6 @@ back_in_program:
 )");
 
 namespace {
-
-void say(const char *text)
-{
-    dos_write(1, text, static_cast<std::uint16_t>(std::strlen(text)));
-}
-
-void say_hex(std::uint16_t value, int digits)
-{
-    char text[5] = {};
-    for (int i = digits - 1; i >= 0; i--, value >>= 4)
-        text[i] = "0123456789ABCDEF"[value & 0xF];
-    say(text);
-}
 
 bool parse_hex(const char *text, std::uint16_t *value)
 {
