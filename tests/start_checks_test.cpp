@@ -14,6 +14,7 @@
 #include "core/messages.hpp"
 #include "support/case_name.hpp"
 #include "support/conf_fixture.hpp"
+#include "support/descriptors.hpp"
 #include "support/in_process.hpp"
 #include "support/process.hpp"
 #include "support/run_cases.hpp"
@@ -109,15 +110,12 @@ protected:
             fs::create_symlink(path, other, error);
             break;
         case alias::open_descriptor:
-            if (!fs::is_directory("/dev/fd", error)) {
-                *why = "no /dev/fd";
+            held = std::fopen(path.c_str(), "rb");
+            if (held == nullptr) {
+                *why = "cannot open " + path;
                 return "";
             }
-            held = std::fopen(path.c_str(), "rb");
-            if (held != nullptr)
-                return "/dev/fd/" + std::to_string(fileno(held));
-            *why = "cannot open " + path;
-            return "";
+            return descriptor_path(fileno(held), why);
         case alias::copy:
             fs::copy_file(path, other, error);
             break;

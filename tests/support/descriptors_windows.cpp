@@ -25,3 +25,12 @@ std::vector<int> open_descriptors()
     _set_invalid_parameter_handler(before);
     return open;
 }
+
+// Windows has none. Under wine /dev/fd is there, but it is the table of
+// wine's own Unix process, where the C runtime's descriptor number names
+// some other file, or a pipe that a read waits on for ever.
+std::string descriptor_path(int, std::string *why)
+{
+    *why = "Windows has no path for a descriptor";
+    return "";
+}
