@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,6 +17,7 @@
 #include "core/conf_number.hpp"
 #include "fuzz_check.hpp"
 #include "fuzz_input.hpp"
+#include "fuzz_scratch.hpp"
 #include "hosted/output.hpp"
 #include "listing/screen_lines.hpp"
 #include "plan/plan_run.hpp"
@@ -54,29 +54,6 @@ void remove_scratch()
     for (const std::string *path : {&s.data, &s.ext, &s.list, &s.out, &s.err})
         unlink(path->c_str());
     rmdir(s.dir.c_str());
-}
-
-bool scratch_written(const std::string &path, const bytes &data)
-{
-    try {
-        write_bytes(path, data);
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
-bytes scratch_read(const std::string &path)
-{
-    bytes data;
-    bool read = true;
-    try {
-        data = read_bytes(path);
-    } catch (const std::exception &) {
-        read = false;
-    }
-    FUZZ_SCRATCH(read);
-    return data;
 }
 
 // A conf number as text: small, near the records, or far out.

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +20,7 @@
 #include "core/messages.hpp"
 #include "fuzz_check.hpp"
 #include "fuzz_input.hpp"
+#include "fuzz_scratch.hpp"
 #include "hosted/output.hpp"
 #include "reference_list.hpp"
 #include "reference_path.hpp"
@@ -110,17 +110,6 @@ void remove_scratch()
     unlink(s.list.c_str());
     rmdir(s.folder.c_str());
     rmdir(s.dir.c_str());
-}
-
-// A scratch file written whole; false where the disk refused it.
-bool scratch_written(const std::string &path, const bytes &data)
-{
-    try {
-        write_bytes(path, data);
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
 }
 
 // A size near whole records, some bytes short or over.
@@ -243,8 +232,8 @@ void check_conf(const setup &s, const bytes &data, const bytes &ext, std::int64_
 
 void check_run(const setup &s, const std::string &out, run_status status)
 {
-    bytes data = read_bytes(scratch_files().data);
-    bytes ext = read_bytes(scratch_files().ext);
+    bytes data = scratch_read(scratch_files().data);
+    bytes ext = scratch_read(scratch_files().ext);
     FUZZ_REQUIRE(out.compare(0, banner.size(), banner) == 0);
     std::string rest;
     std::vector<std::int64_t> confs = reported_confs(out, banner, &rest);

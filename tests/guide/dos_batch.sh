@@ -12,6 +12,7 @@
 # floppy. FreeDOS runs in qemu with a FAT16 hard disk as drive C:
 # (qemu-system-x86, mtools, fdisk, dosfstools); DOSBox mounts a folder.
 set -euo pipefail
+source "$(dirname "$0")/freedos.sh"
 emulator=$1 guide=$2 tool=$3 example=$4 vantoris_com=$5 vanplan_com=$6 floppy=${7:-}
 
 scratch=$(mktemp -d)
@@ -63,23 +64,10 @@ done
 } >"$c/ALL.BAT"
 
 if [[ $emulator == freedos ]]; then
-    cp "$floppy" "$scratch/a.img"
-    chmod u+w "$scratch/a.img"
-    # Ends qemu through the isa-debug-exit port.
-    printf '\xb0\x00\xe6\xf4\xeb\xfe' >"$scratch/QUIT.COM"
-    printf '@ECHO OFF\r\nCALL C:\\ALL.BAT\r\nA:\\QUIT.COM\r\n' >"$scratch/AUTOEXEC.BAT"
-    mcopy -o -i "$scratch/a.img" "$scratch/QUIT.COM" "$scratch/AUTOEXEC.BAT" ::
     disk=$scratch/c.img
-    truncate -s 16M "$disk"
-    echo 'start=2048, type=0e' | sfdisk -q "$disk"
-    mkfs.fat -F 16 --offset 2048 "$disk" $((15 * 1024)) >/dev/null
-    export MTOOLS_SKIP_CHECK=1
+    freedos_disk "$disk"
     mcopy -s -i "$disk@@1M" "$c"/* ::
-    timeout 300 qemu-system-i386 -display none -nodefaults -machine pc -cpu 486 -m 16 \
-        -drive "file=$scratch/a.img,format=raw,if=floppy,index=0" \
-        -drive "file=$disk,format=raw,if=ide,index=0" -boot a \
-        -device isa-debug-exit,iobase=0xf4,iosize=0x04 >"$scratch/qemu.log" 2>&1 || [[ $? == 1 ]] ||
-        { echo "FAILED: qemu did not end from DOS" >&2; cat "$scratch/qemu.log" >&2; exit 1; }
+    freedos_boot "$scratch" "$floppy" "$disk" $'@ECHO OFF\r\nCALL C:\\ALL.BAT\r\n'
     rm -rf "$c" && mkdir "$c" && mcopy -s -i "$disk@@1M" '::*' "$c/"
 else
     export HOME=$scratch SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

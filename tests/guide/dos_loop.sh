@@ -13,6 +13,7 @@
 # example files into a folder. Needs qemu-system-x86, mtools, fdisk and
 # dosfstools.
 set -euo pipefail
+source "$(dirname "$0")/freedos.sh"
 guide=$1 floppy=$2 vanshow=$3 tool=$4 example=$5
 
 scratch=$(mktemp -d)
@@ -31,33 +32,15 @@ printf '%s\r\n' "Commodore 64 and 128 owners club of the years 1998 1999 2000" \
 (cd "$scratch/files" && "$tool" cnames.@@@ cnames.add ../list.txt 1 3 >/dev/null) ||
     { echo "FAILED: the tool made no confs 3 to 6" >&2; exit 1; }
 
-cp "$floppy" "$scratch/a.img"
-chmod u+w "$scratch/a.img"
-# Ends qemu through the isa-debug-exit port.
-printf '\xb0\x00\xe6\xf4\xeb\xfe' >"$scratch/QUIT.COM"
-{
-    printf '@ECHO OFF\r\nC:\r\nCD \\\r\n'
-    printf '%s\n' "$lines"
-    printf 'A:\\QUIT.COM\r\n'
-} >"$scratch/AUTOEXEC.BAT"
-mcopy -o -i "$scratch/a.img" "$scratch/QUIT.COM" "$scratch/AUTOEXEC.BAT" ::
-
-# Drive C: one FAT16 partition at 1 MiB of a 16 MiB disk.
+# Drive C: the conf files, VANSHOW.COM and C:\CONFS.
 disk=$scratch/c.img
-truncate -s 16M "$disk"
-echo 'start=2048, type=0e' | sfdisk -q "$disk"
-mkfs.fat -F 16 --offset 2048 "$disk" $((15 * 1024)) >/dev/null
-export MTOOLS_SKIP_CHECK=1
+freedos_disk "$disk"
 mmd -i "$disk@@1M" ::CONFS
 mcopy -i "$disk@@1M" "$vanshow" ::VANSHOW.COM
 mcopy -i "$disk@@1M" "$scratch/files/cnames.@@@" ::CNAMES.@@@
 mcopy -i "$disk@@1M" "$scratch/files/cnames.add" ::CNAMES.ADD
 
-timeout 300 qemu-system-i386 -display none -nodefaults -machine pc -cpu 486 -m 16 \
-    -drive "file=$scratch/a.img,format=raw,if=floppy,index=0" \
-    -drive "file=$disk,format=raw,if=ide,index=0" -boot a \
-    -device isa-debug-exit,iobase=0xf4,iosize=0x04 >"$scratch/qemu.log" 2>&1 || [[ $? == 1 ]] ||
-    { echo "FAILED: qemu did not end from DOS" >&2; cat "$scratch/qemu.log" >&2; exit 1; }
+freedos_boot "$scratch" "$floppy" "$disk" $'@ECHO OFF\r\nC:\r\nCD \\\r\n'"$lines"$'\n'
 
 made=$(mdir -b -i "$disk@@1M" ::CONFS | tr -d '\r' | sed 's|/$||; s|.*/||' | sort | tr '\n' ' ')
 [[ $made == "3 4 5 6 " ]] || { echo "FAILED: the DOS lines made in C:\\CONFS: ${made:-nothing}" >&2; exit 1; }
