@@ -4,10 +4,8 @@
 
 namespace {
 
-// The viewer's columns, with the today column after the number:
-// "overwrites", its longest word, and one space leave 59 columns for
-// the name.
-constexpr std::size_t today_width = 10;
+// The viewer's columns, with the today column after the number: its
+// width and one space leave 59 columns for the name.
 constexpr std::size_t label_column = number_column_width + column_gap;
 constexpr std::size_t text_column = label_column + today_width + 1;
 constexpr std::size_t path_column = text_column + name_column_width + column_gap;

@@ -8,6 +8,10 @@
 #include "host/output.hpp"
 #include "listing/listing.hpp"
 
+// The today column's width: its longest word, "overwrites" (the dry
+// run's words hold to it at compile time).
+constexpr std::size_t today_width = 10;
+
 void print_plan_header(tool_output *out);
 
 // Name and path share the row when both fit it; otherwise the path goes

@@ -133,8 +133,18 @@ void note_name(plan_state *plan, const conf_name &name, std::int64_t conf)
         plan->first_cut_in_sequence = conf;
 }
 
-const column today_words[] = {text_column_of("new"), text_column_of("gap"),
-                              text_column_of("overwrites"), text_column_of("partial")};
+constexpr column today_words[] = {text_column_of("new"), text_column_of("gap"),
+                                  text_column_of("overwrites"), text_column_of("partial")};
+
+constexpr std::size_t longest_today_word()
+{
+    std::size_t longest = 0;
+    for (column word : today_words)
+        longest = word.length > longest ? word.length : longest;
+    return longest;
+}
+static_assert(longest_today_word() == today_width,
+              "the today column is as wide as its longest word");
 
 // A conf's row and, under it, what stands at its place today; in the
 // form for scripts its one line.
