@@ -221,46 +221,39 @@ TEST_P(failing_call, ends_the_run_naming_its_file_and_keeps_what_came_before)
         ASSERT_FALSE(clean.log.empty());
         EXPECT_EQ(clean.result.out, straight.out);
 
-        for (call_kind kind : call_kinds) {
-            int nth = 0;
-            for (std::size_t index = 0; index < clean.log.size(); index++) {
-                const file_call &call = clean.log[index];
-                if (call.kind != kind)
-                    continue;
-                SCOPED_TRACE(std::string("failing ") + call_kind_name(kind) + " " +
-                             std::to_string(nth + 1));
-                ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
-                seam_run failed = run_row(kind, ++nth, writes_held);
+        for_each_call_to_fail(clean.log, [&](std::size_t index, int nth) {
+            const file_call &call = clean.log[index];
+            const call_kind kind = call.kind;
+            ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
+            seam_run failed = run_row(kind, nth, writes_held);
 
-                EXPECT_EQ(failed.result.status, run_status::failed);
-                // Held back, every conf committed is printed and no other,
-                // whatever failed: a list that cannot be read, a conf
-                // that cannot be made, are reported after the confs
-                // written before them are committed.
-                const std::string printed =
-                    writes_held
-                        ? through_number(clean.result.out, confs_committed(failed.log))
-                        : clean.result.out.substr(0, static_cast<std::size_t>(call.printed));
-                if (kind == call_kind::close && clean.result.status == run_status::failed)
-                    EXPECT_EQ(failed.result.out, clean.result.out);
-                else
-                    EXPECT_EQ(failed.result.out,
-                              printed + message_of(kind, call.file) + paths[call.file]);
-                conf_files expected = written_before(row.input.files, clean.log, index);
-                if ((row.missing & data_file_missing) == 0) {
-                    EXPECT_EQ(failed.files.data, expected.data) << "conf data file";
-                }
-                if ((row.missing & ext_file_missing) == 0) {
-                    EXPECT_EQ(failed.files.ext, expected.ext) << "conf extension file";
-                }
-                if (writes_held)
-                    expect_flushed_at_the_end(failed.log);
-                EXPECT_EQ(file_exists(data_path), (row.missing & data_file_missing) == 0);
-                EXPECT_EQ(file_exists(ext_path), (row.missing & ext_file_missing) == 0);
-                if (HasFailure())
-                    return; // the first failing call says enough
+            EXPECT_EQ(failed.result.status, run_status::failed);
+            // Held back, every conf committed is printed and no other,
+            // whatever failed: a list that cannot be read, a conf
+            // that cannot be made, are reported after the confs
+            // written before them are committed.
+            const std::string printed =
+                writes_held ? through_number(clean.result.out, confs_committed(failed.log))
+                            : clean.result.out.substr(0, static_cast<std::size_t>(call.printed));
+            if (kind == call_kind::close && clean.result.status == run_status::failed)
+                EXPECT_EQ(failed.result.out, clean.result.out);
+            else
+                EXPECT_EQ(failed.result.out,
+                          printed + message_of(kind, call.file) + paths[call.file]);
+            conf_files expected = written_before(row.input.files, clean.log, index);
+            if ((row.missing & data_file_missing) == 0) {
+                EXPECT_EQ(failed.files.data, expected.data) << "conf data file";
             }
-        }
+            if ((row.missing & ext_file_missing) == 0) {
+                EXPECT_EQ(failed.files.ext, expected.ext) << "conf extension file";
+            }
+            if (writes_held)
+                expect_flushed_at_the_end(failed.log);
+            EXPECT_EQ(file_exists(data_path), (row.missing & data_file_missing) == 0);
+            EXPECT_EQ(file_exists(ext_path), (row.missing & ext_file_missing) == 0);
+        });
+        if (HasFailure())
+            return; // the first failing call says enough
     }
 }
 

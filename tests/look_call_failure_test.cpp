@@ -170,57 +170,49 @@ TEST_P(plan_failing_call, is_reported_and_changes_nothing)
     EXPECT_EQ(clean.status, row.status);
     std::size_t decided = decided_at(clean.out, clean.status);
 
-    for (call_kind kind : call_kinds) {
-        int nth = 0;
-        for (std::size_t index = 0; index < log.size(); index++) {
-            const file_call &call = log[index];
-            if (call.kind != kind)
-                continue;
-            SCOPED_TRACE(std::string("failing ") + call_kind_name(kind) + " " +
-                         std::to_string(nth + 1));
-            ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
-            ASSERT_GE(call.printed, 0);
-            plan_result failed = run_row(kind, ++nth).first;
-            std::size_t printed = static_cast<std::size_t>(call.printed);
+    for_each_call_to_fail(log, [&](std::size_t index, int nth) {
+        const file_call &call = log[index];
+        const call_kind kind = call.kind;
+        ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
+        ASSERT_GE(call.printed, 0);
+        plan_result failed = run_row(kind, nth).first;
+        std::size_t printed = static_cast<std::size_t>(call.printed);
 
-            std::vector<std::string> verdicts = verdict_lines(failed.out);
-            ASSERT_EQ(verdicts.size(), 1u) << failed.out;
-            EXPECT_EQ(line_at(failed.out, failed.out.rfind('\n', failed.out.size() - 2) + 1),
-                      verdicts[0])
-                << "the verdict is the last line";
-            EXPECT_EQ(verdicts[0].compare(0, std::string(verdict_of(failed.status)).size(),
-                                          verdict_of(failed.status)),
-                      0)
-                << verdicts[0];
-            if (kind == call_kind::size && call.file == 2) {
-                // False stands for a pipe too: the run goes on as for one.
-                if (failed.out != clean.out) {
-                    EXPECT_NE(failed.out.find("\nwarning: the list is a pipe or a device"),
-                              std::string::npos)
-                        << failed.out;
-                    EXPECT_EQ(failed.status, plan_status::overwrites_or_warnings);
-                }
-            } else if ((decided != std::string::npos && printed > decided) ||
-                       closes_an_unused_handle(log, index)) {
-                EXPECT_EQ(failed.status, clean.status);
-                EXPECT_EQ(verdicts[0], verdict_lines(clean.out).at(0));
-            } else {
-                EXPECT_TRUE(failed.status == plan_status::refused ||
-                            failed.status == plan_status::stopped ||
-                            failed.status == plan_status::trouble)
+        std::vector<std::string> verdicts = verdict_lines(failed.out);
+        ASSERT_EQ(verdicts.size(), 1u) << failed.out;
+        EXPECT_EQ(line_at(failed.out, failed.out.rfind('\n', failed.out.size() - 2) + 1),
+                  verdicts[0])
+            << "the verdict is the last line";
+        EXPECT_EQ(verdicts[0].compare(0, std::string(verdict_of(failed.status)).size(),
+                                      verdict_of(failed.status)),
+                  0)
+            << verdicts[0];
+        if (kind == call_kind::size && call.file == 2) {
+            // False stands for a pipe too: the run goes on as for one.
+            if (failed.out != clean.out) {
+                EXPECT_NE(failed.out.find("\nwarning: the list is a pipe or a device"),
+                          std::string::npos)
                     << failed.out;
-                EXPECT_EQ(failed.out.substr(0, printed), clean.out.substr(0, printed));
-                EXPECT_TRUE(is_message_for(kind, call.file, line_at(failed.out, printed),
-                                           paths[call.file], "vantoris-plan", false))
-                    << failed.out;
+                EXPECT_EQ(failed.status, plan_status::overwrites_or_warnings);
             }
-            EXPECT_EQ(failed.err, "");
-            expect_files(row.files);
-            EXPECT_EQ(read_bytes(list_path), row.list);
-            if (HasFailure())
-                return; // the first failing call says enough
+        } else if ((decided != std::string::npos && printed > decided) ||
+                   closes_an_unused_handle(log, index)) {
+            EXPECT_EQ(failed.status, clean.status);
+            EXPECT_EQ(verdicts[0], verdict_lines(clean.out).at(0));
+        } else {
+            EXPECT_TRUE(failed.status == plan_status::refused ||
+                        failed.status == plan_status::stopped ||
+                        failed.status == plan_status::trouble)
+                << failed.out;
+            EXPECT_EQ(failed.out.substr(0, printed), clean.out.substr(0, printed));
+            EXPECT_TRUE(is_message_for(kind, call.file, line_at(failed.out, printed),
+                                       paths[call.file], "vantoris-plan", false))
+                << failed.out;
         }
-    }
+        EXPECT_EQ(failed.err, "");
+        expect_files(row.files);
+        EXPECT_EQ(read_bytes(list_path), row.list);
+    });
 }
 
 // The runs of the dry run's tables: each kind of run, and each list
@@ -275,37 +267,29 @@ TEST_P(show_failing_call, is_reported_and_changes_nothing)
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(clean.status == show_status::done ? 0 : 1, row.exit_status);
 
-    for (call_kind kind : call_kinds) {
-        int nth = 0;
-        for (const file_call &call : log) {
-            if (call.kind != kind)
-                continue;
-            SCOPED_TRACE(std::string("failing ") + call_kind_name(kind) + " " +
-                         std::to_string(nth + 1));
-            ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
-            ASSERT_GE(call.printed, 0);
-            show_result failed = run_row(kind, ++nth).first;
+    for_each_call_to_fail(log, [&](std::size_t index, int nth) {
+        const file_call &call = log[index];
+        const call_kind kind = call.kind;
+        ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
+        ASSERT_GE(call.printed, 0);
+        show_result failed = run_row(kind, nth).first;
 
-            EXPECT_EQ(failed.status, show_status::failed);
-            if (clean.status == show_status::failed && kind == call_kind::close) {
-                // The first failure is the one reported.
-                EXPECT_EQ(failed.out, clean.out);
-                EXPECT_EQ(failed.err, clean.err);
-            } else {
-                EXPECT_EQ(failed.out, clean.out.substr(0, static_cast<std::size_t>(call.printed)));
-                std::string last =
-                    failed.err.empty() ? "" : failed.err.substr(0, failed.err.size() - 1);
-                last =
-                    last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
-                EXPECT_TRUE(
-                    is_message_for(kind, call.file, last, paths[call.file], "vantoris-show", true))
-                    << failed.err;
-            }
-            expect_files(row.files);
-            if (HasFailure())
-                return; // the first failing call says enough
+        EXPECT_EQ(failed.status, show_status::failed);
+        if (clean.status == show_status::failed && kind == call_kind::close) {
+            // The first failure is the one reported.
+            EXPECT_EQ(failed.out, clean.out);
+            EXPECT_EQ(failed.err, clean.err);
+        } else {
+            EXPECT_EQ(failed.out, clean.out.substr(0, static_cast<std::size_t>(call.printed)));
+            std::string last =
+                failed.err.empty() ? "" : failed.err.substr(0, failed.err.size() - 1);
+            last = last.substr(last.rfind('\n') == std::string::npos ? 0 : last.rfind('\n') + 1);
+            EXPECT_TRUE(
+                is_message_for(kind, call.file, last, paths[call.file], "vantoris-show", true))
+                << failed.err;
         }
-    }
+        expect_files(row.files);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(seam, show_failing_call, testing::ValuesIn(show_rows_with_files()),

@@ -5,7 +5,9 @@
 #ifndef VANTORIS_TESTS_FAILING_CALLS_HPP
 #define VANTORIS_TESTS_FAILING_CALLS_HPP
 
+#include <cstddef>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -52,5 +54,29 @@ public:
     // Every call made, in order.
     const std::vector<file_call> &log() const;
 };
+
+// The failing-call tests' walk over a clean run's log: each call, kind
+// by kind in the order of call_kinds and in order within its kind, as
+// check(index, nth): its index in the log and its number among its
+// kind's calls, from 1, the nth that a table failing that kind fails.
+// Each check is traced with the call's name; the walk ends after the
+// first check that fails, which says enough.
+template <typename each_call>
+void for_each_call_to_fail(const std::vector<file_call> &log, each_call check)
+{
+    for (call_kind kind : call_kinds) {
+        int nth = 0;
+        for (std::size_t index = 0; index < log.size(); index++) {
+            if (log[index].kind != kind)
+                continue;
+            nth++;
+            SCOPED_TRACE(std::string("failing ") + call_kind_name(kind) + " " +
+                         std::to_string(nth));
+            check(index, nth);
+            if (testing::Test::HasFailure())
+                return;
+        }
+    }
+}
 
 #endif
