@@ -221,10 +221,8 @@ TEST_P(failing_call, ends_the_run_naming_its_file_and_keeps_what_came_before)
         ASSERT_FALSE(clean.log.empty());
         EXPECT_EQ(clean.result.out, straight.out);
 
-        for_each_call_to_fail(clean.log, [&](std::size_t index, int nth) {
-            const file_call &call = clean.log[index];
+        for_each_call_to_fail(clean.log, [&](std::size_t index, const file_call &call, int nth) {
             const call_kind kind = call.kind;
-            ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
             seam_run failed = run_row(kind, nth, writes_held);
 
             EXPECT_EQ(failed.result.status, run_status::failed);

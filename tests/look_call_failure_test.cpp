@@ -170,11 +170,8 @@ TEST_P(plan_failing_call, is_reported_and_changes_nothing)
     EXPECT_EQ(clean.status, row.status);
     std::size_t decided = decided_at(clean.out, clean.status);
 
-    for_each_call_to_fail(log, [&](std::size_t index, int nth) {
-        const file_call &call = log[index];
+    for_each_call_to_fail(log, [&](std::size_t index, const file_call &call, int nth) {
         const call_kind kind = call.kind;
-        ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
-        ASSERT_GE(call.printed, 0);
         plan_result failed = run_row(kind, nth).first;
         std::size_t printed = static_cast<std::size_t>(call.printed);
 
@@ -267,11 +264,8 @@ TEST_P(show_failing_call, is_reported_and_changes_nothing)
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(clean.status == show_status::done ? 0 : 1, row.exit_status);
 
-    for_each_call_to_fail(log, [&](std::size_t index, int nth) {
-        const file_call &call = log[index];
+    for_each_call_to_fail(log, [&](std::size_t, const file_call &call, int nth) {
         const call_kind kind = call.kind;
-        ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
-        ASSERT_GE(call.printed, 0);
         show_result failed = run_row(kind, nth).first;
 
         EXPECT_EQ(failed.status, show_status::failed);

@@ -57,7 +57,7 @@ public:
 
 // The failing-call tests' walk over a clean run's log: each call, kind
 // by kind in the order of call_kinds and in order within its kind, as
-// check(index, nth): its index in the log and its number among its
+// check(index, call, nth): its index in the log and its number among its
 // kind's calls, from 1, the nth that a table failing that kind fails.
 // Each check is traced with the call's name; the walk ends after the
 // first check that fails, which says enough.
@@ -67,12 +67,15 @@ void for_each_call_to_fail(const std::vector<file_call> &log, each_call check)
     for (call_kind kind : call_kinds) {
         int nth = 0;
         for (std::size_t index = 0; index < log.size(); index++) {
-            if (log[index].kind != kind)
+            const file_call &call = log[index];
+            if (call.kind != kind)
                 continue;
             nth++;
             SCOPED_TRACE(std::string("failing ") + call_kind_name(kind) + " " +
                          std::to_string(nth));
-            check(index, nth);
+            ASSERT_GE(call.file, 0) << "a call on a file the run was not given";
+            ASSERT_GE(call.printed, 0);
+            check(index, call, nth);
             if (testing::Test::HasFailure())
                 return;
         }
