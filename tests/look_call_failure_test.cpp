@@ -165,7 +165,9 @@ TEST_P(plan_failing_call, is_reported_and_changes_nothing)
 {
     const plan_case &row = GetParam();
     const std::string paths[] = {data_path, ext_path, list_path};
-    auto [clean, log] = run_row(call_kind::open, 0);
+    const auto clean_run = run_row(call_kind::open, 0);
+    const plan_result &clean = clean_run.first;
+    const std::vector<file_call> &log = clean_run.second;
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(clean.status, row.status);
     std::size_t decided = decided_at(clean.out, clean.status);
@@ -260,7 +262,9 @@ TEST_P(show_failing_call, is_reported_and_changes_nothing)
 {
     const show_case &row = GetParam();
     const std::string paths[] = {data_path, ext_path, dir + "/missing"};
-    auto [clean, log] = run_row(call_kind::open, 0);
+    const auto clean_run = run_row(call_kind::open, 0);
+    const show_result &clean = clean_run.first;
+    const std::vector<file_call> &log = clean_run.second;
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(clean.status == show_status::done ? 0 : 1, row.exit_status);
 
