@@ -136,6 +136,10 @@ bytes tail_of(const std::string &path, std::size_t count)
 TEST(freedos_far, last_conf_within_4_gib_on_fat32)
 {
     single_run run;
+    // About 50 s of qemu's processor time on a quiet machine, most of it
+    // FreeDOS walking the FAT out to 4 GiB; on a loaded one the same work
+    // took more than 60 s of it. The limit is for a guest that hangs.
+    run.seconds = 300;
     run.fat_bits = 32;
     run.disk_mib = 7168; // 7 GiB
     run.cluster_kib = 32;
